@@ -1,0 +1,19 @@
+#include "play/state.h"
+
+LONG score = 0;
+LONG lives = 0;
+LONG level = 0;
+LONG shield = 0;
+LONG gameOver = 0;
+LONG gameOverTimer = 0;
+LONG targetsLeft = 0;
+LONG levelActive = 0;
+
+LONG turnStep = 0;
+LONG fireDelay = 0;
+LONG fireCooldown = 0;
+LONG missileLife = 0;
+LONG gunMode = 0;
+LONG rearGun = 0;
+
+GameObject* playerShip = nullptr;

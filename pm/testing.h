@@ -1,0 +1,21 @@
+// Hooks of the layer that only the test suite uses. The game never calls them.
+#pragma once
+
+#include "pm/os2.h"
+
+// Answers every WinMessageBox without showing it: the function receives the
+// text, the caption and the style and returns the button (MBID_*). nullptr
+// restores the real, modal box.
+typedef ULONG (*PmMessageBoxAnswer)(PCSZ text, PCSZ caption, ULONG style);
+void PmSetMessageBoxAnswer(PmMessageBoxAnswer answer);
+
+// Colour of one device pel of a window's retained surface as 0xRRGGBB,
+// (x, y) counted from the bottom-left corner; 0xFFFFFFFF outside it.
+ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y);
+// Size of a window's retained surface in device pels.
+BOOL PmQuerySurfaceSize(HWND hwnd, SIZEL* size);
+// Number of device pels that the last WinReleasePS or WinEndPaint of `hwnd`
+// asked the screen to repaint.
+ULONG PmQueryPresentedArea(HWND hwnd);
+// Period in ms of timer `id` of `hwnd`, 0 when it is not running.
+ULONG PmQueryTimerPeriod(HWND hwnd, ULONG id);
