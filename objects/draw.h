@@ -17,3 +17,6 @@ void draw_object_scaled(HPS hps, GameObject* object);
 void draw_object_plain(HPS hps, GameObject* object);
 // draw_object_plain for every object of effectList, head to tail.
 void draw_list_plain(HPS hps);
+// Draws the last image again exactly as it stands (the `screen` points, or the
+// pel at drawnX, drawnY), changing nothing: repaints of a frozen scene.
+void redraw_object(HPS hps, GameObject* object);

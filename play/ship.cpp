@@ -1,0 +1,3 @@
+#include "play/ship.h"
+
+void control_ship() {}

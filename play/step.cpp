@@ -1,0 +1,5 @@
+#include "play/step.h"
+
+void game_step(HPS) {}
+void intro_tick(HPS, LONG) {}
+void redraw_world(HPS) {}
