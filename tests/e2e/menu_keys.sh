@@ -1,0 +1,40 @@
+#!/bin/bash
+# The menu bar reads Game, Options, Help, and the accelerators do what their
+# commands say: Ctrl+N plays, Ctrl+P pauses, Ctrl+Q quits the game, Ctrl+X exits.
+. "$(dirname "$0")/lib/common.sh"
+in_xvfb
+
+start_game
+window_geometry
+screenshot "$WORK_DIR/menu.png"
+/usr/bin/convert "$WORK_DIR/menu.png" -crop "400x$((WIN_H - 700))+0+0" +repage -resize 300% \
+    -colorspace Gray -negate "$WORK_DIR/menu-big.png" 2>/dev/null
+bar=$(tesseract "$WORK_DIR/menu-big.png" - 2>/dev/null | tr '\n' ' ')
+for word in Game Options Help; do
+    echo "$bar" | grep -q "$word" || fail "menu bar reads '$bar', missing $word"
+done
+
+centre="200x200+$((WIN_W / 2 - 100))+$((WIN_H - 350 - 100))"
+key ctrl+n
+sleep 1.5
+screenshot "$WORK_DIR/play.png"
+red=$(count_color "$WORK_DIR/play.png" FF0000 "$centre")
+[ "$red" -gt 0 ] || fail "Ctrl+N: no red ship at the centre"
+
+key ctrl+p
+sleep 0.5
+screenshot "$WORK_DIR/paused1.png"
+sleep 1
+screenshot "$WORK_DIR/paused2.png"
+/usr/bin/compare -metric AE "$WORK_DIR/paused1.png" "$WORK_DIR/paused2.png" null: 2>"$WORK_DIR/diff.txt" ||
+    fail "Ctrl+P: the paused game still changes ($(cat "$WORK_DIR/diff.txt") pels)"
+
+key ctrl+q
+sleep 1
+screenshot "$WORK_DIR/title.png"
+red=$(count_color "$WORK_DIR/title.png" FF0000 "$(client_crop)")
+[ "$red" -eq 0 ] || fail "Ctrl+Q: the ship is still shown"
+
+key ctrl+x
+expect_exit 0
+pass
