@@ -1,0 +1,217 @@
+// Presentation spaces on a client's retained surface, the paint bracket, the
+// colour palette and WinFillRect. Drawing goes into the surface at once; the
+// screen learns of it when the presentation space is released or the paint
+// ends, and then only for the rectangles that the drawing touched.
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "pm/internal.h"
+#include "pm/presspace.h"
+#include "pm/surface.h"
+
+namespace {
+
+// The default colour table, indexed by colour index + 2.
+constexpr uint32_t paletteRgb[] = {
+    // rgb          index
+    0xFFFFFF,  // -2 white
+    0x000000,  // -1 black
+    0x000000,  //  0 background: the client is black
+    0x0000FF,  //  1 blue
+    0xFF0000,  //  2 red
+    0xFF00FF,  //  3 pink
+    0x00FF00,  //  4 green
+    0x00FFFF,  //  5 cyan
+    0xFFFF00,  //  6 yellow
+    0xFFFFFF,  //  7 neutral: the contrast of the black background
+    0x808080,  //  8 dark grey
+    0x000080,  //  9 dark blue
+    0x800000,  // 10 dark red
+    0x800080,  // 11 dark pink
+    0x008000,  // 12 dark green
+    0x008080,  // 13 dark cyan
+    0x808000,  // 14 brown
+    0xCCCCCC,  // 15 pale grey
+};
+static_assert(std::size(paletteRgb) == 18);
+
+// A handful of presentation spaces are open at a time (one per tick or paint);
+// a handle carries its slot and a generation, so a released one is refused.
+constexpr int slotCount = 16;
+constexpr ULONG slotBits = 8;
+
+struct Slot {
+    bool used = false;
+    ULONG generation = 0;
+    PresSpace space;
+};
+std::array<Slot, slotCount> spaceTable;
+
+HPS open_space(HWND hwnd, bool forPaint)
+{
+    for (int i = 0; i < slotCount; ++i) {
+        Slot& slot = spaceTable[i];
+        if (slot.used) continue;
+        slot.used = true;
+        slot.generation = (slot.generation + 1) & 0x00FFFFFFu;
+        if (slot.generation == 0) slot.generation = 1;
+        slot.space = PresSpace{};
+        slot.space.hwnd = hwnd;
+        slot.space.forPaint = forPaint;
+        palette_pixel(slot.space.color, slot.space.pixel);
+        return (slot.generation << slotBits) | ULONG(i + 1);
+    }
+    return NULLHANDLE;
+}
+
+void close_space(HPS hps)
+{
+    spaceTable[(hps & ((1u << slotBits) - 1)) - 1].used = false;
+}
+
+int64_t area(const QRect& r)
+{
+    return r.isEmpty() ? 0 : int64_t(r.width()) * r.height();
+}
+
+// Logical pels of the widget that cover the device rectangle, rounded outwards.
+QRect logical_rect(const QRect& device, double ratio)
+{
+    const int left = int(std::floor(device.x() / ratio));
+    const int top = int(std::floor(device.y() / ratio));
+    const int right = int(std::ceil((device.x() + device.width()) / ratio));
+    const int bottom = int(std::ceil((device.y() + device.height()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// Asks the screen to show what the presentation space drew, and only that.
+void present(const PresSpace& space)
+{
+    WindowRecord* window = pm_window(space.hwnd);
+    Surface* surface = window ? window->surface : nullptr;
+    if (!surface) return;
+    const QRegion device = space.touched.region() & surface->image.rect();
+    int64_t pels = 0;
+    QRegion logical;
+    for (const QRect& r : device) {
+        pels += area(r);
+        logical += logical_rect(r, surface->devicePixelRatio);
+    }
+    surface->presentedArea = ULONG(std::min<int64_t>(pels, 0xFFFFFFFF));
+    if (window->widget && !logical.isEmpty()) window->widget->update(logical);
+}
+
+}  // namespace
+
+void TouchedArea::add(const QRect& rect)
+{
+    if (rect.isEmpty()) return;
+    int best = -1;
+    int64_t bestGrowth = 0;
+    for (int i = 0; i < count; ++i) {
+        if (rects[i].contains(rect)) return;
+        const int64_t growth = area(rects[i] | rect) - area(rects[i]);
+        if (best < 0 || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    if (best < 0 || (count < maxRects && bestGrowth > area(rect))) {
+        rects[count++] = rect;
+        return;
+    }
+    rects[best] |= rect;
+    // The grown box may now cover others.
+    for (int i = 0; i < count;) {
+        if (i != best && rects[best].contains(rects[i])) {
+            rects[i] = rects[--count];
+            if (best == count) best = i;
+        } else {
+            ++i;
+        }
+    }
+}
+
+QRegion TouchedArea::region() const
+{
+    QRegion region;
+    for (int i = 0; i < count; ++i) region += rects[i];
+    return region;
+}
+
+PresSpace* presspace(HPS hps)
+{
+    const ULONG index = hps & ((1u << slotBits) - 1);
+    if (index == 0 || index > ULONG(slotCount)) return nullptr;
+    Slot& slot = spaceTable[index - 1];
+    if (!slot.used || slot.generation != (hps >> slotBits)) return nullptr;
+    return &slot.space;
+}
+
+bool palette_pixel(LONG color, uint32_t& pixel)
+{
+    if (color < CLR_WHITE || color > CLR_PALEGRAY) return false;
+    pixel = surface_pixel(paletteRgb[color - CLR_WHITE]);
+    return true;
+}
+
+HPS WinGetPS(HWND hwnd)
+{
+    if (!pm_window(hwnd)) return NULLHANDLE;
+    return open_space(hwnd, false);
+}
+
+BOOL WinReleasePS(HPS hps)
+{
+    PresSpace* space = presspace(hps);
+    if (!space || space->forPaint) return FALSE;
+    present(*space);
+    close_space(hps);
+    return TRUE;
+}
+
+// The whole invalid area becomes valid at once; the drawing of the paint is
+// not clipped to it, so a step drawn during a paint reaches the whole client.
+HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint)
+{
+    WindowRecord* window = pm_window(hwnd);
+    if (!window) return NULLHANDLE;
+    const HPS hps = open_space(hwnd, true);
+    if (!hps) return NULLHANDLE;
+    QRect bounds = window->invalid.boundingRect();
+    window->invalid = QRegion();
+    const int height = window->surface ? window->surface->image.height() : 0;
+    if (window->surface) bounds &= window->surface->image.rect();
+    if (prclPaint) {
+        if (bounds.isEmpty()) {
+            *prclPaint = RECTL{0, 0, 0, 0};
+        } else {
+            prclPaint->xLeft = bounds.left();
+            prclPaint->xRight = bounds.right() + 1;
+            prclPaint->yTop = height - bounds.top();
+            prclPaint->yBottom = height - (bounds.bottom() + 1);
+        }
+    }
+    return hps;
+}
+
+BOOL WinEndPaint(HPS hps)
+{
+    PresSpace* space = presspace(hps);
+    if (!space || !space->forPaint) return FALSE;
+    present(*space);
+    close_space(hps);
+    return TRUE;
+}
+
+BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
+{
+    PresSpace* space = presspace(hps);
+    uint32_t pixel = 0;
+    if (!space || !prcl || !palette_pixel(lColor, pixel)) return FALSE;
+    Surface* surface = surface_of(space->hwnd);
+    if (!surface) return FALSE;
+    space->touched.add(surface_fill(surface->image, prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop, pixel));
+    return TRUE;
+}
