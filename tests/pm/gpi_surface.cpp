@@ -1,0 +1,87 @@
+// The retained surface itself: resizing and copying to the screen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "pm/internal.h"
+#include "pm/surface.h"
+
+namespace {
+
+constexpr uint32_t black = surface_pixel(0x000000);
+
+struct SurfaceDeleter {
+    void operator()(Surface* surface) const { surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<Surface, SurfaceDeleter>;
+
+TEST(GpiSurface, StartsBlackAndKeepsTheBottomLeftWhenResized)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 10, 6, 1.0);
+    ASSERT_EQ(surface->image.size(), QSize(10, 6));
+    EXPECT_EQ(surface->image.format(), QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x) ASSERT_EQ(surface->image.pixel(x, y), black);
+
+    const uint32_t red = surface_pixel(0xFF0000);
+    surface_pel(surface->image, 2, 1, red);
+    surface_pel(surface->image, 9, 5, red);
+
+    surface_resize(surface.get(), 14, 9, 1.0);
+    const QImage& image = surface->image;
+    ASSERT_EQ(image.size(), QSize(14, 9));
+    int lit = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 14; ++x) lit += image.pixel(x, y) != black;
+    EXPECT_EQ(lit, 2);
+    EXPECT_EQ(image.pixel(2, 9 - 1 - 1), red);
+    EXPECT_EQ(image.pixel(9, 9 - 1 - 5), red);
+
+    // Shrinking drops what falls outside; an empty surface stays usable.
+    surface_resize(surface.get(), 5, 3, 1.0);
+    EXPECT_EQ(surface->image.pixel(2, 3 - 1 - 1), red);
+    surface_resize(surface.get(), 0, 0, 1.0);
+    EXPECT_TRUE(surface_line(surface->image, 0, 0, 5, 5, red).isEmpty());
+}
+
+// On a screen with two device pels per logical pel, every device pel of the
+// surface reaches the screen unchanged: no scaling, no smoothing.
+TEST(GpiSurface, ShowCopiesDevicePelsOneToOne)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 20, 12, 2.0);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x + y) % 3 == 0) surface_pel(surface->image, x, y, surface_pixel(0x00FF00 + x * 7 + y));
+
+    QImage screen(20, 12, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2.0);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        surface_show(surface.get(), painter, QRect(0, 0, 10, 6));
+    }
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(screen.pixel(x, y), surface->image.pixel(x, y)) << x << "," << y;
+}
+
+TEST(GpiSurface, ShowPaintsBlackWhereTheSurfaceDoesNotReachYet)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 4, 4, 1.0);
+    surface_fill(surface->image, 0, 0, 4, 4, surface_pixel(0xFFFF00));
+    QImage screen(8, 8, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        surface_show(surface.get(), painter, QRect(0, 0, 8, 8));
+    }
+    EXPECT_EQ(screen.pixel(3, 3), surface_pixel(0xFFFF00));
+    EXPECT_EQ(screen.pixel(4, 3), black);
+    EXPECT_EQ(screen.pixel(7, 7), black);
+}
+
+}  // namespace
