@@ -4,6 +4,7 @@
 #include "pm/os2.h"
 
 extern HAB anchorBlock;
+extern HMQ messageQueue;
 extern HWND frameWindow;
 extern HWND clientWindow;
 extern HWND menuWindow;
@@ -14,5 +15,36 @@ extern ULONG frameTimer;
 extern USHORT clientWidth;
 extern USHORT clientHeight;
 
+constexpr const char* CLIENT_CLASS = "DaruzOV2";
+constexpr const char* FRAME_TITLE = "Quarn Blitzvane";
+constexpr ULONG FRAME_TIMER_ID = 1;
+constexpr ULONG START_TICK_MS = 31;
+constexpr ULONG RESUME_TICK_MS = 30;  // every resume restarts the timer a little faster
+constexpr LONG PAGE_SIZE = 2000;      // page units across and up the client
+
 // Maps the 2000 x 2000 page onto the whole client; returns `hps`.
 HPS prepare_surface(HPS hps);
+
+// Where the frame goes on a screen of the given size: centred, at most 1024 x 768.
+struct FramePlacement {
+    LONG x;
+    LONG y;
+    LONG cx;
+    LONG cy;
+};
+FramePlacement frame_placement(LONG screenWidth, LONG screenHeight);
+
+// Start-up steps, in the order run_program takes them.
+void register_client_class();
+// Creates the invisible frame and its client; the client's WM_CREATE runs inside.
+void create_main_window();
+// Centres the frame on the screen, shows and activates it.
+void place_main_window();
+// (Re)starts the frame timer of the client with `ms`, keeping its id in frameTimer.
+void start_frame_timer(ULONG ms);
+
+// The client's handling of creation, size, paint and tick.
+void create_client(HWND client);
+void size_client(MPARAM sizes);
+void paint_client(HWND client);
+void tick_client(HWND client);

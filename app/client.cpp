@@ -1,0 +1,65 @@
+#include "app/client.h"
+
+#include "app/commands.h"
+#include "app/focus.h"
+#include "app/hiscore_entry.h"
+#include "app/mainwindow.h"
+#include "app/shell.h"
+#include "controls/bindings.h"
+
+namespace {
+
+// Buttons 1..3 down and up: d = msg - WM_BUTTON1DOWN runs 0, 1, 3, 4, 6, 7,
+// so d / 3 is the button and d % 3 == 0 a press. Double clicks are not routed.
+bool is_button_message(ULONG msg)
+{
+    switch (msg) {
+    case WM_BUTTON1DOWN: case WM_BUTTON1UP:
+    case WM_BUTTON2DOWN: case WM_BUTTON2UP:
+    case WM_BUTTON3DOWN: case WM_BUTTON3UP: return true;
+    default: return false;
+    }
+}
+
+MRESULT route_mouse_button(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    const LONG d = static_cast<LONG>(msg - WM_BUTTON1DOWN);
+    set_mouse_button(d / 3, d % 3 == 0 ? 1 : 0);
+    // While the mouse steers a game its buttons are the game's alone.
+    if (mouse_owns_buttons() == 1) return MRFROMLONG(TRUE);
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace
+
+MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_CREATE:
+        create_client(hwnd);
+        return MRFROMLONG(0);
+    case WM_SIZE:
+        size_client(mp2);
+        return MRFROMLONG(0);
+    case WM_PAINT:
+        paint_client(hwnd);
+        return MRFROMLONG(0);
+    case WM_TIMER:
+        tick_client(hwnd);
+        return MRFROMLONG(0);
+    case WM_COMMAND:
+        run_command(SHORT1FROMMP(mp1));
+        return MRFROMLONG(0);
+    case WM_SETFOCUS:
+        focus_changed(SHORT1FROMMP(mp2) != 0);
+        return MRFROMLONG(0);
+    case WM_SYSCOMMAND:
+        return MRFROMLONG(0);
+    case UM_ENTERHISCORE:
+        record_hiscore(LONGFROMMP(mp1));
+        return MRFROMLONG(0);
+    default:
+        if (is_button_message(msg)) return route_mouse_button(hwnd, msg, mp1, mp2);
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}

@@ -1,0 +1,8 @@
+// The window procedure of the client window.
+#pragma once
+
+#include "pm/os2.h"
+
+// Translates each message of the client window and routes it to the shell's
+// operation for it; everything it does not handle goes to WinDefWindowProc.
+MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

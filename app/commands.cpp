@@ -1,0 +1,150 @@
+#include "app/commands.h"
+
+#include "app/about.h"
+#include "app/frame_controls.h"
+#include "app/language.h"
+#include "app/mainwindow.h"
+#include "app/menu_items.h"
+#include "app/menu_state.h"
+#include "app/shell.h"
+#include "app/states.h"
+#include "controls/keymap_dialog.h"
+#include "controls/mouse.h"
+#include "objects/lists.h"
+#include "objects/shapes.h"
+#include "play/level.h"
+#include "play/state.h"
+#include "store/settings.h"
+
+namespace {
+
+void invalidate_client()
+{
+    WinInvalidateRect(clientWindow, nullptr, TRUE);
+}
+
+void toggle_pause()
+{
+    if (gameState != STATE_PLAYING) return;
+    restore_pointer();
+    // Only the player's choice; a pause the focus started stays the focus's.
+    if (paused == 1)
+        resume_game();
+    else
+        pause_game();
+}
+
+void toggle_save_on_exit()
+{
+    if (saveOnExit == 1) {
+        check_item(ID_SAVE_ON_EXIT, false);
+        saveOnExit = 0;
+        // Written at once, so that the file remembers the option is off.
+        save_settings();
+    } else {
+        check_item(ID_SAVE_ON_EXIT, true);
+        saveOnExit = 1;
+    }
+}
+
+void toggle_background_run()
+{
+    backgroundRun = backgroundRun == 0 ? 1 : 0;
+    check_item(ID_BACKGROUND_RUN, backgroundRun == 1);
+}
+
+void send_pause_command()
+{
+    WinSendMsg(clientWindow, WM_COMMAND, MPFROMSHORT(ID_PAUSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+}
+
+void key_mapping()
+{
+    // A running game waits behind the dialog and runs on when it closes.
+    const bool pausedHere = gameState == STATE_PLAYING && paused == 0;
+    if (pausedHere) send_pause_command();
+    open_key_mapping_dialog(clientWindow);
+    if (pausedHere) send_pause_command();
+}
+
+}  // namespace
+
+void pause_game()
+{
+    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    check_item(ID_PAUSE, true);
+    paused = 1;
+}
+
+void resume_game()
+{
+    paused = 0;
+    start_frame_timer(RESUME_TICK_MS);
+    check_item(ID_PAUSE, false);
+    invalidate_client();
+}
+
+void new_game()
+{
+    clear_lists();
+    enable_item(ID_PLAY, false);
+    enable_item(ID_QUIT_GAME, true);
+    enable_item(ID_PAUSE, true);
+    // The level set-up puts the ship into the world.
+    playerShip = create_object(TYPE_SHIP, 1000, 1000, 0, 0.0f, DRAW_POLYLINE, 0, CLR_RED, shipShape, 5);
+    fireDelay = 8;
+    turnStep = 10;
+    missileLife = 20;
+    level = 1;
+    gunMode = 1;
+    paused = 0;
+    rearGun = 0;
+    shield = 0;
+    setup_level();
+    stateTimer = 25;  // the level intro
+    lives = 3;
+    gameState = STATE_PLAYING;
+    score = 0;
+    // fireCooldown is left alone: a volley fired at the end of the last game
+    // still holds up the first one of this game.
+    invalidate_client();
+}
+
+void quit_game()
+{
+    restore_pointer();
+    enable_item(ID_PLAY, true);
+    enable_item(ID_QUIT_GAME, false);
+    enable_item(ID_PAUSE, false);
+    clear_lists();
+    gameState = STATE_TITLE;
+    if (paused) {
+        paused = 0;
+        start_frame_timer(RESUME_TICK_MS);
+        check_item(ID_PAUSE, false);
+    }
+    stateTimer = SCREEN_TICKS;
+    invalidate_client();
+}
+
+void run_command(USHORT id)
+{
+    switch (id) {
+    case ID_PLAY: new_game(); break;
+    case ID_QUIT_GAME: quit_game(); break;
+    case ID_PAUSE: toggle_pause(); break;
+    case ID_EXIT: WinPostMsg(clientWindow, WM_QUIT, MPVOID, MPVOID); break;
+    case ID_DETAIL_HIGH:
+    case ID_DETAIL_MEDIUM:
+    case ID_DETAIL_LOW: choose_detail_level(id); break;
+    case ID_SAVE_ON_EXIT: toggle_save_on_exit(); break;
+    case ID_BACKGROUND_RUN: toggle_background_run(); break;
+    case ID_FRAME_CONTROLS: toggle_frame_controls(); break;
+    case ID_KEY_MAPPING: key_mapping(); break;
+    case ID_ABOUT: run_about_box(); break;
+    default:
+        if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST) apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
+        // Everything else, the Esc accelerator's 104 among it, is ignored.
+        break;
+    }
+}

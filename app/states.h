@@ -1,0 +1,15 @@
+// The per-tick step of the three game states.
+#pragma once
+
+#include "pm/os2.h"
+
+// Screen length in ticks of the title and of the information screen.
+constexpr LONG SCREEN_TICKS = 200;
+
+// Advances the current gameState by one tick, drawing on `hps`.
+void step_state(HPS hps);
+
+// One tick of each state.
+void title_step(HPS hps);
+void info_step();
+void playing_step(HPS hps);
