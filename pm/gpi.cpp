@@ -32,7 +32,15 @@ Wide floor_div(Wide n, Wide d)
 // the same pel, and points outside the page land outside the viewport.
 int64_t map_axis(LONG p, LONG low, LONG high, LONG page)
 {
-    const Wide span = Wide{high} - low - 1;
+    const int64_t span = int64_t{high} - low - 1;
+    if (span < (int64_t{1} << 31)) {
+        // Any viewport a window can have: the product fits in 64 bits.
+        const int64_t numerator = int64_t{p} * span;
+        int64_t q = numerator / page;
+        if (q * page > numerator) --q;
+        if (2 * (numerator - q * page) >= page) ++q;
+        return low + q;
+    }
     const Wide numerator = Wide{p} * span;
     Wide q = floor_div(numerator, page);
     if (2 * (numerator - q * page) >= page) ++q;

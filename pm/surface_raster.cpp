@@ -69,6 +69,26 @@ template <typename Plot>
 bool walk(int64_t a0, int64_t b0, int64_t da, int64_t db, int sb, int64_t aSize, int64_t bSize, Step& first,
           Step& last, Plot plot)
 {
+    const int64_t twiceMajor = 2 * da;  // 0 for a single point
+    const int64_t twiceMinor = 2 * db;
+    const int64_t b1 = b0 + sb * db;
+    if (a0 >= 0 && a0 + da < aSize && b0 >= 0 && b0 < bSize && b1 >= 0 && b1 < bSize) {
+        // Both ends inside, so every step is: the common case of short outlines.
+        int64_t offset = 0;
+        int64_t error = da;
+        for (int64_t a = a0; a <= a0 + da; ++a) {
+            plot(a, b0 + sb * offset);
+            error += twiceMinor;
+            if (error >= twiceMajor) {
+                error -= twiceMajor;
+                ++offset;
+            }
+        }
+        first = {a0, b0};
+        last = {a0 + da, b1};
+        return true;
+    }
+
     // Steps whose major coordinate is inside.
     Wide iFirst = std::max<Wide>(0, -Wide{a0});
     Wide iLast = std::min<Wide>(da, Wide{aSize} - 1 - a0);
@@ -86,8 +106,6 @@ bool walk(int64_t a0, int64_t b0, int64_t da, int64_t db, int sb, int64_t aSize,
     }
     if (iFirst > iLast) return false;
 
-    const int64_t twiceMajor = 2 * da;  // 0 for a single point
-    const int64_t twiceMinor = 2 * db;
     int64_t offset = 0;
     int64_t error = 0;
     if (da > 0) {
