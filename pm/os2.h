@@ -416,8 +416,15 @@ BOOL WinShowWindow(HWND hwnd, BOOL fShow);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 BOOL WinIsWindowVisible(HWND hwnd);
 BOOL WinEnableWindow(HWND hwnd, BOOL fEnable);
+BOOL WinIsWindowEnabled(HWND hwnd);
 BOOL WinSetWindowText(HWND hwnd, PCSZ pszText);
 LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer);
+LONG WinQueryWindowTextLength(HWND hwnd);
+// The anchor block of the thread while the layer runs, NULLHANDLE otherwise.
+HAB WinQueryAnchorBlock(HWND hwnd);
+// Turns a client rectangle into the frame rectangle around it (`fClient`
+// TRUE) or back, in desktop pels, with the frame's current controls.
+BOOL WinCalcFrameRect(HWND hwndFrame, PRECTL prcl, BOOL fClient);
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 BOOL WinSetFocus(HWND hwndDesktop, HWND hwndNewFocus);
 HWND WinQueryFocus(HWND hwndDesktop);
@@ -431,6 +438,10 @@ HWND WinQueryActiveWindow(HWND hwndDesktop);
 // for WM_QUIT.
 BOOL WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast);
 MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
+// Looks at the queue without waiting; PM_REMOVE takes the message out.
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Calls the window's procedure at once and returns its result.
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -1,0 +1,61 @@
+// Accelerator tables: key presses that become commands before the window
+// sees them.
+#include <cctype>
+
+#include "pm/core.h"
+
+namespace {
+
+bool same_character(USHORT key, USHORT character, bool control)
+{
+    if (key == character)
+        return true;
+    // With Ctrl a letter is the same command in either case.
+    return control && key < 0x80 && character < 0x80 &&
+           std::tolower(static_cast<unsigned char>(key)) == std::tolower(static_cast<unsigned char>(character)) &&
+           std::isalpha(static_cast<unsigned char>(key));
+}
+
+bool entry_matches(const AccelEntry& entry, USHORT flags, USHORT character, USHORT vkey, UCHAR scan)
+{
+    bool control = flags & KC_CTRL;
+    bool alt = flags & KC_ALT;
+    bool shift = flags & KC_SHIFT;
+    if (((entry.fs & AF_CONTROL) != 0) != control || ((entry.fs & AF_ALT) != 0) != alt)
+        return false;
+    if (entry.fs & AF_VIRTUALKEY)
+        return (flags & KC_VIRTUALKEY) && entry.key == vkey && ((entry.fs & AF_SHIFT) != 0) == shift;
+    if (entry.fs & AF_SCANCODE)
+        return (flags & KC_SCANCODE) && entry.key == scan && ((entry.fs & AF_SHIFT) != 0) == shift;
+    // Characters already carry Shift, so it is not compared for them.
+    return (flags & KC_CHAR) && same_character(entry.key, character, control);
+}
+
+}  // namespace
+
+const AccelTable* accel_find(ULONG id)
+{
+    for (ULONG i = 0; i < programResources.accelTableCount; ++i)
+        if (programResources.accelTables[i].id == id)
+            return &programResources.accelTables[i];
+    return nullptr;
+}
+
+bool accel_translate(const AccelTable* table, const QMSG& keyMessage, USHORT* command)
+{
+    if (!table || keyMessage.msg != WM_CHAR)
+        return false;
+    USHORT flags = SHORT1FROMMP(keyMessage.mp1);
+    if (flags & KC_KEYUP)
+        return false;
+    UCHAR scan = CHAR4FROMMP(keyMessage.mp1);
+    USHORT character = SHORT1FROMMP(keyMessage.mp2);
+    USHORT vkey = SHORT2FROMMP(keyMessage.mp2);
+    for (ULONG i = 0; i < table->count; ++i) {
+        if (entry_matches(table->entries[i], flags, character, vkey, scan)) {
+            *command = table->entries[i].cmd;
+            return true;
+        }
+    }
+    return false;
+}

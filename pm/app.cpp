@@ -1,0 +1,87 @@
+// Start and end of the layer: the toolkit application, the anchor block and
+// the message queue of the one thread, and the end of the process.
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "pm/core.h"
+
+namespace {
+
+// The toolkit keeps pointers to these for the life of the application.
+int argc = 1;
+char programName[] = "quarn";
+char* argv[] = {programName, nullptr};
+
+bool running = false;
+bool queueCreated = false;
+
+constexpr HAB theAnchorBlock = 1;
+constexpr HMQ theQueue = 1;
+
+}  // namespace
+
+bool layer_running()
+{
+    return running;
+}
+
+void layer_ensure_application()
+{
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);  // lives until the process ends
+}
+
+HAB WinInitialize(ULONG)
+{
+    if (running)
+        return theAnchorBlock;
+    layer_ensure_application();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return NULLHANDLE;
+    // Only WinDefWindowProc's WM_QUIT ends the program, never the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    keyboard_install();
+    running = true;
+    return theAnchorBlock;
+}
+
+BOOL WinTerminate(HAB hab)
+{
+    if (!running || hab != theAnchorBlock)
+        return FALSE;
+    for (HWND hwnd : window_all())
+        WinDestroyWindow(hwnd);
+    timers_stop_all();
+    queue_clear();
+    keyboard_clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    queueCreated = false;
+    running = false;
+    return TRUE;
+}
+
+HMQ WinCreateMsgQueue(HAB hab, LONG)
+{
+    // One queue serves the one thread; asking again gives the same queue.
+    if (!running || hab != theAnchorBlock)
+        return NULLHANDLE;
+    queueCreated = true;
+    return theQueue;
+}
+
+BOOL WinDestroyMsgQueue(HMQ hmq)
+{
+    if (!queueCreated || hmq != theQueue)
+        return FALSE;
+    queue_clear();
+    queueCreated = false;
+    return TRUE;
+}
+
+void DosExit(ULONG, ULONG ulResult)
+{
+    std::fflush(nullptr);
+    std::_Exit(static_cast<int>(ulResult));
+}

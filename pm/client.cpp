@@ -1,0 +1,147 @@
+// The widget of a client window of a registered class: it reports its size,
+// focus, keys and mouse buttons as messages and shows the retained surface.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWidget>
+#include <cmath>
+
+#include "pm/core.h"
+
+int focusReportsSuspended = 0;
+
+namespace {
+
+USHORT modifier_flags(Qt::KeyboardModifiers modifiers)
+{
+    USHORT flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= KC_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= KC_CTRL;
+    if (modifiers & Qt::AltModifier)
+        flags |= KC_ALT;
+    return flags;
+}
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd(hwnd)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { client_sync_size(hwnd); }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        WindowRecord* record = pm_window(hwnd);
+        QPainter painter(this);
+        if (record && record->surface)
+            surface_show(record->surface, painter, event->rect());
+        else
+            painter.fillRect(event->rect(), Qt::black);
+    }
+
+    void showEvent(QShowEvent*) override
+    {
+        client_sync_size(hwnd);
+        WinInvalidateRect(hwnd, nullptr, TRUE);
+    }
+
+    void focusInEvent(QFocusEvent*) override { client_focus_changed(hwnd, true); }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        // Our own menu taking the keyboard for a moment is not a loss of focus.
+        if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason)
+            return;
+        client_focus_changed(hwnd, false);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override { keyboard_post_char(hwnd, event); }
+    void keyReleaseEvent(QKeyEvent* event) override { keyboard_post_char(hwnd, event); }
+
+    void mousePressEvent(QMouseEvent* event) override { post_button(event, 0); }
+    void mouseReleaseEvent(QMouseEvent* event) override { post_button(event, 1); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { post_button(event, 2); }
+
+    // Tab must reach the window procedure as a key, not move the focus.
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    // `kind` 0 down, 1 up, 2 double click: WM_BUTTONnDOWN + 3 (n - 1) + kind.
+    void post_button(QMouseEvent* event, ULONG kind)
+    {
+        ULONG button;
+        switch (event->button()) {
+        case Qt::LeftButton:
+            button = 0;
+            break;
+        case Qt::RightButton:
+            button = 1;
+            break;
+        case Qt::MiddleButton:
+            button = 2;
+            break;
+        default:
+            return;
+        }
+        double ratio = devicePixelRatioF();
+        int deviceHeight = static_cast<int>(std::lround(height() * ratio));
+        LONG x = static_cast<LONG>(std::floor(event->position().x() * ratio));
+        LONG y = deviceHeight - 1 - static_cast<LONG>(std::floor(event->position().y() * ratio));
+        WinPostMsg(hwnd, WM_BUTTON1DOWN + 3 * button + kind, MPFROM2SHORT(x, y),
+                   MPFROM2SHORT(0, modifier_flags(event->modifiers())));
+    }
+
+    HWND hwnd;
+};
+
+}  // namespace
+
+QWidget* client_widget_create(HWND hwnd, QWidget* parent)
+{
+    auto* widget = new ClientWidget(hwnd, parent);
+    window_bind_widget(hwnd, widget);
+    return widget;
+}
+
+void client_sync_size(HWND hwnd)
+{
+    WindowEntry* entry = window_entry(hwnd);
+    if (!entry || !entry->record.widget)
+        return;
+    QWidget* widget = entry->record.widget;
+    double ratio = widget->devicePixelRatioF();
+    int width = static_cast<int>(std::lround(widget->width() * ratio));
+    int height = static_cast<int>(std::lround(widget->height() * ratio));
+    if (width == entry->sentWidth && height == entry->sentHeight)
+        return;
+    int oldWidth = std::max(entry->sentWidth, 0);
+    int oldHeight = std::max(entry->sentHeight, 0);
+    entry->sentWidth = width;
+    entry->sentHeight = height;
+    if (entry->record.surface)
+        surface_resize(entry->record.surface, width, height, ratio);
+    WinSendMsg(hwnd, WM_SIZE, MPFROM2SHORT(oldWidth, oldHeight), MPFROM2SHORT(width, height));
+    entry = window_entry(hwnd);
+    if (entry && (entry->record.classStyle & CS_SIZEREDRAW))
+        WinInvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void client_focus_changed(HWND hwnd, bool gained)
+{
+    WindowEntry* entry = window_entry(hwnd);
+    if (!entry || focusReportsSuspended > 0 || entry->hasFocus == gained)
+        return;
+    entry->hasFocus = gained;
+    if (!gained)
+        keyboard_clear();
+    WinSendMsg(hwnd, WM_SETFOCUS, MPFROMHWND(0), MPFROMSHORT(gained ? TRUE : FALSE));
+}

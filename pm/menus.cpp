@@ -1,0 +1,245 @@
+// Menus: a menu template becomes a menu bar tree in which every menu and
+// submenu is a window and every item carries its id; the menu messages work
+// on that tree and a chosen item posts WM_COMMAND to the frame's client.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVariant>
+#include <algorithm>
+#include <cstring>
+
+#include "pm/core.h"
+
+namespace {
+
+constexpr USHORT separatorId = 65535;
+
+// "~" marks the mnemonic, which the toolkit writes "&"; a literal "&" doubles.
+// The text after a tab shows in the shortcut column as it is.
+QString toolkit_text(const std::string& text)
+{
+    QString result;
+    for (char c : text) {
+        if (c == '~')
+            result += QLatin1Char('&');
+        else if (c == '&')
+            result += QLatin1String("&&");
+        else
+            result += QChar::fromLatin1(c);
+    }
+    return result;
+}
+
+// Shows the item's attributes. A checkable action flips itself when chosen,
+// so this also puts the program's check mark back afterwards.
+void show_attributes(const MenuItemEntry& item)
+{
+    if (!item.action)
+        return;
+    bool checked = item.attribute & MIA_CHECKED;
+    item.action->setCheckable(checked);
+    item.action->setChecked(checked);
+    if (!(item.style & MIS_SEPARATOR))
+        item.action->setEnabled(!(item.attribute & MIA_DISABLED));
+}
+
+// The item `id` of `menu`, in its submenus too when `deep`; `*holder`
+// receives the menu that directly contains it.
+MenuItemEntry* find_item(HWND menu, USHORT id, bool deep, HWND* holder, int* position)
+{
+    WindowEntry* entry = window_entry(menu);
+    if (!entry || entry->kind != WindowKind::Menu)
+        return nullptr;
+    for (size_t i = 0; i < entry->items.size(); ++i) {
+        if (entry->items[i].id == id) {
+            if (holder)
+                *holder = menu;
+            if (position)
+                *position = static_cast<int>(i);
+            return &entry->items[i];
+        }
+    }
+    if (!deep)
+        return nullptr;
+    for (size_t i = 0; i < entry->items.size(); ++i) {
+        HWND submenu = window_entry(menu)->items[i].submenu;
+        if (MenuItemEntry* found = find_item(submenu, id, true, holder, position))
+            return found;
+    }
+    return nullptr;
+}
+
+void item_chosen(HWND menu, USHORT id)
+{
+    MenuItemEntry* item = find_item(menu, id, false, nullptr, nullptr);
+    if (!item)
+        return;
+    show_attributes(*item);
+    WindowEntry* frame = window_entry(window_frame_of(menu));
+    if (frame && window_entry(frame->client))
+        WinPostMsg(frame->client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+}
+
+HWND create_menu_window(HWND parent, HWND owner, USHORT id, QWidget* widget)
+{
+    HWND hwnd = window_create(WindowKind::Menu, parent, owner, id);
+    if (WindowEntry* entry = window_entry(hwnd)) {
+        entry->record.proc = menu_proc;
+        entry->className = "#4";
+    }
+    window_bind_widget(hwnd, widget);
+    return hwnd;
+}
+
+// Adds the items of `depth` that start at `*next` to `menu`, and their
+// submenus below them.
+void add_items(HWND menu, const MenuTemplate& source, ULONG* next, LONG depth)
+{
+    while (*next < source.count && source.items[*next].depth >= depth) {
+        const MenuItemTemplate& t = source.items[*next];
+        ++*next;
+        if (t.depth > depth)
+            continue;  // a deeper item without an opening item: skipped
+        QWidget* widget = window_entry(menu)->record.widget;
+        auto* bar = qobject_cast<QMenuBar*>(widget);
+        auto* popup = qobject_cast<QMenu*>(widget);
+
+        MenuItemEntry item;
+        item.id = t.id;
+        item.style = t.style;
+        item.attribute = t.attribute;
+        item.text = t.text ? t.text : "";
+        if (t.style & MIS_SEPARATOR) {
+            item.action = bar ? bar->addSeparator() : popup->addSeparator();
+            item.id = t.id ? t.id : separatorId;
+        } else if (t.style & MIS_SUBMENU) {
+            auto* sub = new QMenu(toolkit_text(item.text), widget);
+            item.action = bar ? bar->addMenu(sub) : popup->addMenu(sub);
+            item.submenu = create_menu_window(menu, menu, t.id, sub);
+            add_items(item.submenu, source, next, depth + 1);
+        } else {
+            QString text = toolkit_text(item.text);
+            item.action = bar ? bar->addAction(text) : popup->addAction(text);
+            QObject::connect(item.action, &QAction::triggered, [menu, id = t.id] { item_chosen(menu, id); });
+        }
+        item.action->setData(QVariant::fromValue<int>(item.id));
+        show_attributes(item);
+        window_entry(menu)->items.push_back(item);
+    }
+}
+
+MRESULT query_item(HWND menu, MPARAM mp1, MPARAM mp2)
+{
+    int position = 0;
+    MenuItemEntry* item = find_item(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0, nullptr, &position);
+    auto* out = static_cast<MENUITEM*>(PVOIDFROMMP(mp2));
+    if (!item)
+        return MRFROMLONG(FALSE);
+    if (out) {
+        out->iPosition = static_cast<SHORT>(position);
+        out->afStyle = item->style;
+        out->afAttribute = item->attribute;
+        out->id = item->id;
+        out->hwndSubMenu = item->submenu;
+        out->hItem = 0;
+    }
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT set_item_text(HWND menu, MPARAM mp1, MPARAM mp2)
+{
+    MenuItemEntry* item = find_item(menu, SHORT1FROMMP(mp1), true, nullptr, nullptr);
+    if (!item || (item->style & MIS_SEPARATOR))
+        return MRFROMLONG(FALSE);
+    const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
+    item->text = text ? text : "";
+    if (item->submenu) {
+        if (auto* sub = qobject_cast<QMenu*>(window_entry(item->submenu)->record.widget))
+            sub->setTitle(toolkit_text(item->text));
+    } else if (item->action) {
+        item->action->setText(toolkit_text(item->text));
+    }
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT query_item_text(HWND menu, MPARAM mp1, MPARAM mp2)
+{
+    MenuItemEntry* item = find_item(menu, SHORT1FROMMP(mp1), true, nullptr, nullptr);
+    char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
+    LONG size = SHORT2FROMMP(mp1);
+    if (!item)
+        return MRFROMLONG(0);
+    if (!buffer || size <= 0)
+        return MRFROMLONG(item->text.size());
+    size_t length = std::min(item->text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, item->text.data(), length);
+    buffer[length] = '\0';
+    return MRFROMLONG(length);
+}
+
+MRESULT set_item_attribute(HWND menu, MPARAM mp1, MPARAM mp2)
+{
+    MenuItemEntry* item = find_item(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0, nullptr, nullptr);
+    if (!item)
+        return MRFROMLONG(FALSE);
+    USHORT mask = SHORT1FROMMP(mp2);
+    USHORT data = SHORT2FROMMP(mp2);
+    item->attribute = static_cast<USHORT>((item->attribute & ~mask) | (data & mask));
+    show_attributes(*item);
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT query_item_attribute(HWND menu, MPARAM mp1, MPARAM mp2)
+{
+    MenuItemEntry* item = find_item(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0, nullptr, nullptr);
+    if (!item)
+        return MRFROMLONG(0);
+    return MRFROMSHORT(item->attribute & SHORT1FROMMP(mp2));
+}
+
+}  // namespace
+
+HWND menu_create(HWND frame, ULONG id, QWidget* frameWidget)
+{
+    const MenuTemplate* source = nullptr;
+    for (ULONG i = 0; i < programResources.menuCount; ++i)
+        if (programResources.menus[i].id == id)
+            source = &programResources.menus[i];
+    if (!source)
+        return 0;
+    auto* bar = new QMenuBar(frameWidget);
+    // The accelerator table gives the commands; the bar must not take the
+    // keyboard away from the client either.
+    bar->setNativeMenuBar(false);
+    bar->setFocusPolicy(Qt::NoFocus);
+    HWND menu = create_menu_window(frame, frame, FID_MENU, bar);
+    ULONG next = 0;
+    add_items(menu, *source, &next, 0);
+    return menu;
+}
+
+MRESULT EXPENTRY menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case MM_QUERYITEM:
+        return query_item(hwnd, mp1, mp2);
+    case MM_SETITEMTEXT:
+        return set_item_text(hwnd, mp1, mp2);
+    case MM_QUERYITEMTEXT:
+        return query_item_text(hwnd, mp1, mp2);
+    case MM_SETITEMATTR:
+        return set_item_attribute(hwnd, mp1, mp2);
+    case MM_QUERYITEMATTR:
+        return query_item_attribute(hwnd, mp1, mp2);
+    case MM_QUERYITEMCOUNT: {
+        WindowEntry* entry = window_entry(hwnd);
+        return MRFROMLONG(entry ? entry->items.size() : 0);
+    }
+    case MM_ISITEMVALID: {
+        MenuItemEntry* item = find_item(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0, nullptr, nullptr);
+        return MRFROMLONG(item && !(item->attribute & MIA_DISABLED) ? TRUE : FALSE);
+    }
+    default:
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}

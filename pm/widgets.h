@@ -1,0 +1,62 @@
+// The toolkit widgets behind frames and clients.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include "pm/core.h"
+
+class QMenuBar;
+
+// A standard frame: a top-level window holding the menu bar and the client.
+// The window manager draws the title bar, system menu and min/max buttons;
+// when the program takes those away the frame goes frameless and draws a
+// sizing border of its own.
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(HWND hwnd);
+
+    HWND hwnd;
+    QMenuBar* menuBar = nullptr;
+    QWidget* client = nullptr;
+    bool placed = false;  // sized by the program at least once
+
+    // Shows or hides the decorations and the menu bar from which controls
+    // are currently children of the frame; the outer geometry is kept.
+    void update_controls();
+    // Outer geometry (decorations included) in toolkit screen coordinates.
+    QRect outer_geometry() const;
+    void set_outer_geometry(const QRect& outer);
+    // From the outer edges to the client's, for a client `clientWidth` wide.
+    QMargins client_margins(int clientWidth) const;
+    int border() const;
+    void layout_children();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool menu_shown() const;
+    Qt::Edges edges_at(QPoint pos) const;
+    QMargins decoration_margins() const;
+    void follow_decorations();
+
+    bool frameless = false;
+    QMargins knownDecorations;  // window manager decorations when last seen
+    QRect wantedOuter;          // placement to re-apply once decorations are known
+    QMargins wantedWith;        // the decorations `wantedOuter` was applied with
+    Qt::Edges dragEdges;        // our own border drag, without a window manager
+    QPoint dragStart;
+    QRect dragGeometry;
+};
+
+FrameWidget* frame_widget(HWND frame);
