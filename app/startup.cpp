@@ -13,6 +13,11 @@ void start_program()
 {
     anchorBlock = WinInitialize(0);
     messageQueue = WinCreateMsgQueue(anchorBlock, 0);
+    open_main_window();
+}
+
+void open_main_window()
+{
     register_client_class();
     create_main_window();
     place_main_window();

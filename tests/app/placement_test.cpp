@@ -1,0 +1,34 @@
+// Where the main window goes on screens of different sizes.
+#include <gtest/gtest.h>
+
+#include "app/mainwindow.h"
+
+namespace {
+
+struct PlacementCase {
+    LONG screenWidth, screenHeight;
+    LONG x, y, cx, cy;
+};
+
+class FramePlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FramePlacementTest, CentresAtMost1024By768)
+{
+    const PlacementCase& c = GetParam();
+    const FramePlacement place = frame_placement(c.screenWidth, c.screenHeight);
+    EXPECT_EQ(place.x, c.x);
+    EXPECT_EQ(place.y, c.y);
+    EXPECT_EQ(place.cx, c.cx);
+    EXPECT_EQ(place.cy, c.cy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FramePlacementTest,
+                         testing::Values(
+                             //            screen       x    y    cx    cy
+                             PlacementCase{800, 600,    0,   0,   800,  600},
+                             PlacementCase{1280, 1024,  128, 128, 1024, 768},
+                             PlacementCase{1920, 1080,  448, 156, 1024, 768},
+                             PlacementCase{1025, 769,   0,   0,   1024, 768},
+                             PlacementCase{1100, 700,   38,  0,   1024, 700}));
+
+}  // namespace
