@@ -1,0 +1,155 @@
+// What one frame of a busy scene costs next to clearing the whole client:
+// 300 particles, 40 rocks and 60 glyphs erased and redrawn through a
+// presentation space mapped like the game's, against one black fill of the
+// 1024 x 768 client. Also reports how much of the client each tick shows.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "objects/draw.h"
+#include "objects/motion.h"
+#include "objects/object.h"
+#include "objects/random.h"
+#include "objects/shapes.h"
+#include "objects/text.h"
+#include "objects/trig.h"
+#include "pm/os2.h"
+#include "pm/testing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr LONG clientWidth = 1024;
+constexpr LONG clientHeight = 768;
+constexpr int particles = 300;
+constexpr int rocks = 40;
+constexpr int glyphs = 60;
+
+MRESULT EXPENTRY BenchWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Sizes the frame around a client of exactly the wanted size and lets the
+// layer handle the resize before anything is drawn.
+void size_client(HAB hab, HWND frame)
+{
+    RECTL rect{0, 0, clientWidth, clientHeight};
+    WinCalcFrameRect(frame, &rect, TRUE);
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom,
+                    SWP_SIZE | SWP_MOVE | SWP_SHOW);
+    QMSG qmsg;
+    while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE)) {
+        WinDispatchMsg(hab, &qmsg);
+    }
+}
+
+std::vector<GameObject*> make_scene()
+{
+    std::vector<GameObject*> scene;
+    seed_random(2024);
+    for (int i = 0; i < particles; ++i) {
+        scene.push_back(create_object(TYPE_PARTICLE, next_random() % 2000 + 1, next_random() % 2000 + 1,
+                                      next_random() % 360, static_cast<float>(next_random() % 10 + 5), DRAW_PIXEL, 0,
+                                      CLR_WHITE, particleShape, 1));
+    }
+    for (int i = 0; i < rocks; ++i) {
+        random_polygon(rockShapeLarge, 10, 100);
+        scene.push_back(create_object(TYPE_ROCK_LARGE, next_random() % 2000 + 1, next_random() % 2000 + 1,
+                                      next_random() % 360, 3.0f, DRAW_POLYLINE, 0, CLR_GREEN, rockShapeLarge, 10));
+    }
+    const char line[] = "level 07 score 01234 wow bigspace";
+    for (int i = 0; i < glyphs; ++i) {
+        LONG count = 0;
+        const POINTL* shape = glyph_shape(line[i % (sizeof line - 1)], &count);
+        if (shape == nullptr) {
+            shape = glyph_shape('o', &count);
+        }
+        scene.push_back(create_object(TYPE_GLYPH, 400 + 30 * (i % 40), 1600 - 200 * (i / 40), 0, 0.0f,
+                                      DRAW_POLYLINE, 0, CLR_YELLOW, shape, count));
+    }
+    return scene;
+}
+
+// The game's surface set-up: the 2000 x 2000 page on the whole client.
+HPS prepared_ps(HWND client)
+{
+    HPS hps = WinGetPS(client);
+    const SIZEL page{2000, 2000};
+    GpiSetPS(hps, &page, PU_PELS);
+    const RECTL viewport{0, 0, clientWidth, clientHeight};
+    GpiSetPageViewport(hps, &viewport);
+    return hps;
+}
+
+void draw_tick(HWND client, const std::vector<GameObject*>& scene)
+{
+    HPS hps = prepared_ps(client);
+    for (GameObject* object : scene) {
+        object->facing += object->type == TYPE_ROCK_LARGE ? object->spin : 0;
+        move_object(object);
+        draw_object(hps, object);
+    }
+    WinReleasePS(hps);
+}
+
+void full_clear(HWND client)
+{
+    HPS hps = WinGetPS(client);
+    const RECTL all{0, 0, clientWidth, clientHeight};
+    WinFillRect(hps, &all, CLR_BLACK);
+    WinReleasePS(hps);
+}
+
+void BM_DrawTickAgainstFullClear(benchmark::State& state)
+{
+    HAB hab = WinInitialize(0);
+    HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "DrawTickBench", BenchWndProc, 0, 0);
+    ULONG flags = FCF_TITLEBAR;
+    HWND client = NULLHANDLE;
+    HWND frame =
+        WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "DrawTickBench", "draw tick", 0, NULLHANDLE, 0, &client);
+    size_client(hab, frame);
+    build_trig_tables();
+    std::vector<GameObject*> scene = make_scene();
+    draw_tick(client, scene);  // the first erase of a new scene is not a normal tick
+
+    double tickSeconds = 0.0;
+    double clearSeconds = 0.0;
+    double presented = 0.0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        draw_tick(client, scene);
+        Clock::time_point middle = Clock::now();
+        presented += PmQueryPresentedArea(client);
+        full_clear(client);
+        Clock::time_point end = Clock::now();
+        tickSeconds += std::chrono::duration<double>(middle - start).count();
+        clearSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    SIZEL surface{};
+    PmQuerySurfaceSize(client, &surface);
+    const double clientArea = static_cast<double>(surface.cx) * surface.cy;
+    state.counters["tick_us"] = tickSeconds / iterations * 1e6;
+    state.counters["clear_us"] = clearSeconds / iterations * 1e6;
+    state.counters["tick_per_clear"] = tickSeconds / clearSeconds;
+    state.counters["presented_share"] = clientArea > 0 ? presented / iterations / clientArea : 0.0;
+    state.counters["surface_w"] = surface.cx;
+    state.counters["surface_h"] = surface.cy;
+
+    for (GameObject* object : scene) {
+        destroy_object(object);
+    }
+    WinDestroyWindow(frame);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawTickAgainstFullClear)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK_MAIN();
