@@ -1,0 +1,254 @@
+// Shared set-up of the play tests.
+#include "play_fixture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+
+#include "app/language.h"
+#include "app/shell.h"
+#include "controls/bindings.h"
+#include "objects/draw.h"
+#include "objects/lists.h"
+#include "objects/random.h"
+#include "objects/shapes.h"
+#include "objects/text.h"
+#include "objects/trig.h"
+#include "play/level.h"
+#include "play/state.h"
+
+std::time_t testClockSeconds = 1000;
+
+namespace {
+
+std::time_t test_clock() { return testClockSeconds; }
+
+bool in_list(const ObjectList& list, const GameObject* object)
+{
+    for (const ObjectNode* node = list.head; node != nullptr; node = node->next) {
+        if (node->object == object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void mix(unsigned long long& hash, long long value)
+{
+    // FNV-1a over the eight bytes of the value.
+    for (int i = 0; i < 8; ++i) {
+        hash ^= static_cast<unsigned long long>(value >> (8 * i)) & 0xFFu;
+        hash *= 0x100000001B3ull;
+    }
+}
+
+}  // namespace
+
+void reset_play_state()
+{
+    build_trig_tables();
+    release_play_state();
+    score = 0;
+    lives = 3;
+    level = 1;
+    shield = 0;
+    gameOver = 0;
+    gameOverTimer = 150;
+    targetsLeft = 0;
+    levelActive = 1;
+    turnStep = 10;
+    fireDelay = 8;
+    fireCooldown = 0;
+    missileLife = 20;
+    gunMode = 1;
+    rearGun = 0;
+    blackHoleZone = 0;
+    bigSpace = 0;
+    gameState = STATE_PLAYING;
+    stateTimer = 0;
+    paused = 0;
+    detailLevel = 201;
+    burstLarge = 36;
+    burstMedium = 18;
+    burstSmall = 9;
+    exhaustCount = 9;
+    language = 0;
+    mouseControl = 0;
+    joystickSelect = 0;
+    for (int k = 0; k < ACTION_COUNT; ++k) {
+        mouseActionState[k] = 0;
+        joystickActionState[k] = 0;
+    }
+    for (LONG& state : mouseInputState) {
+        state = 0;
+    }
+    testClockSeconds = 1000;
+    levelClock = test_clock;
+    seed_random(1);
+}
+
+void release_play_state()
+{
+    if (playerShip != nullptr && !in_list(worldList, playerShip)) {
+        destroy_object(playerShip);
+    }
+    playerShip = nullptr;
+    clear_lists();
+    nodeCount = 0;
+}
+
+void start_test_game()
+{
+    release_play_state();
+    playerShip = create_object(TYPE_SHIP, 1000, 1000, 0, 0.0f, DRAW_POLYLINE, 0, CLR_RED, shipShape, 5);
+    fireDelay = 8;
+    turnStep = 10;
+    missileLife = 20;
+    level = 1;
+    gunMode = 1;
+    paused = 0;
+    rearGun = 0;
+    shield = 0;
+    setup_level();
+    stateTimer = 25;
+    lives = 3;
+    gameState = STATE_PLAYING;
+    score = 0;
+}
+
+std::time_t clock_for_kind(LONG kind, LONG modulus, LONG next, std::time_t from)
+{
+    for (std::time_t t = from;; ++t) {
+        seed_random(static_cast<ULONG>(t));
+        if (next_random() % 20 != kind) {
+            continue;
+        }
+        if (next < 0 || next_random() % modulus == next) {
+            return t;
+        }
+    }
+}
+
+std::vector<GameObject*> objects_of(const ObjectList& list)
+{
+    std::vector<GameObject*> objects;
+    for (const ObjectNode* node = list.head; node != nullptr; node = node->next) {
+        objects.push_back(node->object);
+    }
+    return objects;
+}
+
+int count_type(const ObjectList& list, LONG type)
+{
+    int count = 0;
+    for (const GameObject* object : objects_of(list)) {
+        count += object->type == type ? 1 : 0;
+    }
+    return count;
+}
+
+LONG walked_node_count()
+{
+    return static_cast<LONG>(objects_of(worldList).size() + objects_of(effectList).size());
+}
+
+LONG walked_targets()
+{
+    LONG count = 0;
+    for (const GameObject* object : objects_of(worldList)) {
+        count += is_target_type(object->type) ? 1 : 0;
+    }
+    return count;
+}
+
+std::string text_at(LONG y)
+{
+    static const char glyphChars[] = "/abcdefghijklmnopqrstuvwxyz0123456789";
+    std::map<LONG, char> cells;
+    for (const GameObject* object : objects_of(effectList)) {
+        if (object->type != TYPE_GLYPH || object->y != y) {
+            continue;
+        }
+        for (const char* c = glyphChars; *c != '\0'; ++c) {
+            LONG count = 0;
+            const POINTL* shape = glyph_shape(*c, &count);
+            if (count == object->pointCount &&
+                std::memcmp(shape, object->model, sizeof(POINTL) * static_cast<size_t>(count)) == 0) {
+                cells[object->x] = *c;
+                break;
+            }
+        }
+    }
+    std::string text;
+    LONG x = cells.empty() ? 0 : cells.begin()->first;
+    for (const auto& [cellX, c] : cells) {
+        for (; x < cellX; x += 30) {
+            text += ' ';
+        }
+        text += c;
+        x = cellX + 30;
+    }
+    return text;
+}
+
+std::string as_glyphs(const std::string& text)
+{
+    std::string glyphs;
+    for (char c : text) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool hasGlyph = lower == '/' || (lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'z');
+        glyphs += !hasGlyph ? ' ' : lower == '5' ? 's' : lower;
+    }
+    const size_t first = glyphs.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return glyphs.substr(first, glyphs.find_last_not_of(' ') - first + 1);
+}
+
+GameObject* place(ObjectList* list, LONG type, LONG x, LONG y, const POINTL* shape, LONG points, LONG facing,
+                  float speed, LONG life, LONG drawMode)
+{
+    GameObject* object = create_object(type, x, y, facing, speed, drawMode, life, CLR_GREEN, shape, points);
+    draw_object(noSurface, object);
+    add_list(object, list);
+    return object;
+}
+
+unsigned long long object_hash(const GameObject* object)
+{
+    unsigned long long hash = 0xCBF29CE484222325ull;
+    float speed = object->speed;
+    uint32_t speedBits = 0;
+    std::memcpy(&speedBits, &speed, sizeof speedBits);
+    for (long long value : {object->type, object->x, object->y, object->drawnX, object->drawnY, object->facing,
+                            object->heading, static_cast<LONG>(speedBits), object->drawMode, object->spin,
+                            object->color, object->life, object->pointCount, object->drawn}) {
+        mix(hash, value);
+    }
+    for (LONG i = 0; i < object->pointCount; ++i) {
+        mix(hash, object->model[i].x);
+        mix(hash, object->model[i].y);
+        mix(hash, object->screen[i].x);
+        mix(hash, object->screen[i].y);
+    }
+    return hash;
+}
+
+unsigned long long world_hash()
+{
+    unsigned long long hash = 0xCBF29CE484222325ull;
+    for (const ObjectList* list : {&effectList, &worldList}) {
+        for (const GameObject* object : objects_of(*list)) {
+            mix(hash, static_cast<long long>(object_hash(object)));
+        }
+        mix(hash, -1);
+    }
+    return hash;
+}
+
+void build_trig_tables_for_tests()
+{
+    build_trig_tables();
+}
