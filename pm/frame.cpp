@@ -67,6 +67,9 @@ FrameWidget::FrameWidget(HWND hwnd) : QWidget(nullptr, Qt::Window), hwnd(hwnd)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // With its native window made now, the platform can tell the size of
+    // its decorations before the frame is first shown.
+    create();
 }
 
 bool FrameWidget::menu_shown() const
@@ -82,12 +85,10 @@ int FrameWidget::border() const
 
 QMargins FrameWidget::decoration_margins() const
 {
-    if (frameless || !isVisible())
-        return frameless ? QMargins() : knownDecorations;
-    QRect outer = frameGeometry();
-    QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    if (frameless)
+        return QMargins();
+    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return margins.isNull() ? knownDecorations : margins;
 }
 
 QRect FrameWidget::outer_geometry() const
@@ -104,9 +105,7 @@ void FrameWidget::set_outer_geometry(const QRect& outer)
                 std::max(1, outer.height() - margins.top() - margins.bottom()));
     wantedOuter = outer;
     wantedWith = margins;
-    // resize() sets the inside, move() places the decorations' corner.
-    resize(inner);
-    move(outer.topLeft());
+    setGeometry(QRect(outer.topLeft() + QPoint(margins.left(), margins.top()), inner));
 }
 
 void FrameWidget::follow_decorations()
@@ -177,19 +176,14 @@ void FrameWidget::update_controls()
 
     if (flags != windowFlags()) {
         QRect outer = outer_geometry();
-        bool wasVisible = isVisible();
-        bool wasActive = isActiveWindow();
         ++focusReportsSuspended;
         frameless = !title;
-        setWindowFlags(flags);
+        // Telling the platform window directly keeps the window shown and
+        // active; QWidget::setWindowFlags would hide it and lose both.
+        overrideWindowFlags(flags);
+        if (windowHandle())
+            windowHandle()->setFlags(flags);
         set_outer_geometry(outer);
-        if (wasVisible && !isVisible())
-            show();
-        if (wasActive) {
-            activateWindow();
-            if (windowHandle())
-                windowHandle()->requestActivate();
-        }
         --focusReportsSuspended;
         if (!frameless)
             setCursor(Qt::ArrowCursor);
@@ -224,6 +218,11 @@ void FrameWidget::resizeEvent(QResizeEvent*)
 }
 
 void FrameWidget::moveEvent(QMoveEvent*)
+{
+    follow_decorations();
+}
+
+void FrameWidget::showEvent(QShowEvent*)
 {
     follow_decorations();
 }

@@ -33,10 +33,14 @@ public:
     QMargins client_margins(int clientWidth) const;
     int border() const;
     void layout_children();
+    QMargins decoration_margins() const;
+    // Applies the wanted outer geometry again when the decorations changed.
+    void follow_decorations();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -47,8 +51,6 @@ protected:
 private:
     bool menu_shown() const;
     Qt::Edges edges_at(QPoint pos) const;
-    QMargins decoration_margins() const;
-    void follow_decorations();
 
     bool frameless = false;
     QMargins knownDecorations;  // window manager decorations when last seen

@@ -1,78 +1,266 @@
 // Message order of the window layer: creation, size, sent before posted,
-// timers, paint, close and quit, stale handles.
+// timers, paint, close and quit, stale handles, focus.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
 #include <vector>
 
+#include "pm/internal.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
+#include "tests/pm/standard_frame.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {
 
-struct Seen {
-    ULONG msg;
-    ULONG mp1;
-    ULONG mp2;
-};
-std::vector<Seen> seen;
-
-MRESULT EXPENTRY RecordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    seen.push_back({msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-std::vector<ULONG> messages_of(std::initializer_list<ULONG> interesting)
+std::vector<ULONG> message_numbers(std::initializer_list<ULONG> interesting)
 {
     std::vector<ULONG> result;
-    for (const Seen& s : seen)
+    for (const SeenMessage& s : seen_messages())
         for (ULONG m : interesting)
             if (s.msg == m)
                 result.push_back(s.msg);
     return result;
 }
 
-// Runs the loop until `count` messages were dispatched or WM_QUIT came.
-[[maybe_unused]] int pump(int count)
+const SeenMessage* last_of(ULONG msg)
 {
-    HAB hab = test_anchor_block();
-    QMSG qmsg;
-    int dispatched = 0;
-    while (dispatched < count && WinGetMsg(hab, &qmsg, 0, 0, 0)) {
-        WinDispatchMsg(hab, &qmsg);
-        ++dispatched;
-    }
-    return dispatched;
+    const SeenMessage* last = nullptr;
+    for (const SeenMessage& s : seen_messages())
+        if (s.msg == msg)
+            last = &s;
+    return last;
+}
+
+// Takes the next message as the program's loop would, without dispatching it.
+QMSG next_message()
+{
+    QMSG qmsg{};
+    WinGetMsg(test_anchor_block(), &qmsg, 0, 0, 0);
+    return qmsg;
+}
+
+// Lets the toolkit run for a while, so that timers can expire many times.
+void run_toolkit_for(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 class WindowMessages : public testing::Test {
 protected:
-    void SetUp() override { seen.clear(); }
+    void SetUp() override
+    {
+        seen_messages().clear();
+        client = open_test_client(320, 200, RecordingClientProc);
+        ASSERT_NE(client, 0u);
+        drain_queue();
+        validate();
+    }
     void TearDown() override
     {
         if (client)
             close_test_client(client);
     }
+    void validate() { pm_window(client)->invalid = QRegion(); }
+
     HWND client = 0;
 };
 
 TEST_F(WindowMessages, CreateComesDuringCreationThenSizeWithTheClientSize)
 {
-    client = open_test_client(320, 200, RecordingProc);
-    ASSERT_NE(client, 0u);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front().msg, static_cast<ULONG>(WM_CREATE));
-    std::vector<ULONG> order = messages_of({WM_CREATE, WM_SIZE});
+    std::vector<ULONG> order = message_numbers({WM_CREATE, WM_SIZE});
     ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], static_cast<ULONG>(WM_CREATE));
     EXPECT_EQ(order[1], static_cast<ULONG>(WM_SIZE));
-    const Seen* lastSize = nullptr;
-    for (const Seen& s : seen)
-        if (s.msg == WM_SIZE)
-            lastSize = &s;
-    EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(lastSize->mp2)), 320);
-    EXPECT_EQ(SHORT2FROMMP(MPFROMLONG(lastSize->mp2)), 200);
+    EXPECT_EQ(std::count(order.begin(), order.end(), static_cast<ULONG>(WM_CREATE)), 1);
+    EXPECT_EQ(last_of(WM_SIZE)->mp2, MAKEULONG(320, 200));
+}
+
+TEST_F(WindowMessages, ResizingTheFrameSendsSizeAndInvalidatesTheClient)
+{
+    seen_messages().clear();
+    HWND frame = WinQueryWindow(client, QW_PARENT);
+    SWP before;
+    WinQueryWindowPos(frame, &before);
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, before.cx + 30, before.cy + 10, SWP_SIZE);
+    ASSERT_NE(last_of(WM_SIZE), nullptr);
+    EXPECT_EQ(last_of(WM_SIZE)->mp1, MAKEULONG(320, 200));
+    EXPECT_EQ(last_of(WM_SIZE)->mp2, MAKEULONG(350, 210));
+    // CS_SIZEREDRAW: the whole client is to be painted again.
+    EXPECT_EQ(pm_window(client)->invalid, QRegion(0, 0, 350, 210));
+    EXPECT_EQ(next_message().msg, static_cast<ULONG>(WM_PAINT));
+}
+
+TEST_F(WindowMessages, ASentMessageIsHandledBeforeEarlierPostedOnes)
+{
+    seen_messages().clear();
+    WinPostMsg(client, WM_USER + 1, MPVOID, MPVOID);
+    WinSendMsg(client, WM_USER + 2, MPVOID, MPVOID);
+    ASSERT_EQ(seen_messages().size(), 1u);
+    EXPECT_EQ(seen_messages()[0].msg, static_cast<ULONG>(WM_USER + 2));
+    QMSG qmsg = next_message();
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_USER + 1));
+    WinDispatchMsg(test_anchor_block(), &qmsg);
+    ASSERT_EQ(seen_messages().size(), 2u);
+    EXPECT_EQ(seen_messages()[1].msg, static_cast<ULONG>(WM_USER + 1));
+}
+
+TEST_F(WindowMessages, PostedMessagesKeepTheirOrderAndParameters)
+{
+    for (ULONG i = 0; i < 3; ++i)
+        WinPostMsg(client, WM_USER + 10 + i, MPFROMLONG(i), MPFROM2SHORT(i, 7));
+    for (ULONG i = 0; i < 3; ++i) {
+        QMSG qmsg = next_message();
+        EXPECT_EQ(qmsg.hwnd, client);
+        EXPECT_EQ(qmsg.msg, WM_USER + 10 + i);
+        EXPECT_EQ(ULONGFROMMP(qmsg.mp1), i);
+        EXPECT_EQ(ULONGFROMMP(qmsg.mp2), MAKEULONG(i, 7));
+    }
+}
+
+TEST_F(WindowMessages, ATimerHasAtMostOneTickWaiting)
+{
+    EXPECT_EQ(WinStartTimer(test_anchor_block(), client, 1, 1), 1u);
+    run_toolkit_for(40);
+    std::vector<QMSG> queued = drain_queue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].msg, static_cast<ULONG>(WM_TIMER));
+    EXPECT_EQ(ULONGFROMMP(queued[0].mp1), 1u);
+    EXPECT_TRUE(WinStopTimer(test_anchor_block(), client, 1));
+}
+
+TEST_F(WindowMessages, StartingARunningTimerChangesItsPeriodAndStoppingDropsItsTick)
+{
+    HAB hab = test_anchor_block();
+    WinStartTimer(hab, client, 1, 31);
+    EXPECT_EQ(PmQueryTimerPeriod(client, 1), 31u);
+    WinStartTimer(hab, client, 1, 30);
+    EXPECT_EQ(PmQueryTimerPeriod(client, 1), 30u);
+    WinStartTimer(hab, client, 1, 1);
+    run_toolkit_for(20);
+    EXPECT_TRUE(WinStopTimer(hab, client, 1));
+    EXPECT_EQ(PmQueryTimerPeriod(client, 1), 0u);
+    EXPECT_TRUE(drain_queue().empty());
+    EXPECT_FALSE(WinStopTimer(hab, client, 1));
+}
+
+TEST_F(WindowMessages, PaintComesOnlyWhenNothingElseIsQueued)
+{
+    RECTL area{10, 10, 20, 20};
+    WinInvalidateRect(client, &area, FALSE);
+    WinPostMsg(client, WM_USER + 1, MPVOID, MPVOID);
+    WinPostMsg(client, WM_USER + 2, MPVOID, MPVOID);
+    EXPECT_EQ(next_message().msg, static_cast<ULONG>(WM_USER + 1));
+    EXPECT_EQ(next_message().msg, static_cast<ULONG>(WM_USER + 2));
+    QMSG paint = next_message();
+    EXPECT_EQ(paint.msg, static_cast<ULONG>(WM_PAINT));
+    EXPECT_EQ(paint.hwnd, client);
+    // y up in the call, top-left origin in the invalid region.
+    EXPECT_EQ(pm_window(client)->invalid, QRegion(10, 180, 10, 10));
+}
+
+TEST_F(WindowMessages, APaintThatNeverBeginsPaintingIsNotOfferedAgain)
+{
+    WinInvalidateRect(client, nullptr, FALSE);
+    QMSG paint = next_message();
+    ASSERT_EQ(paint.msg, static_cast<ULONG>(WM_PAINT));
+    WinDispatchMsg(test_anchor_block(), &paint);
+    QMSG qmsg;
+    EXPECT_FALSE(WinPeekMsg(test_anchor_block(), &qmsg, 0, 0, 0, PM_NOREMOVE));
+}
+
+TEST_F(WindowMessages, InvalidAreasOutsideTheClientAreClipped)
+{
+    RECTL beyond{300, -50, 1000, 5};
+    WinInvalidateRect(client, &beyond, FALSE);
+    EXPECT_EQ(pm_window(client)->invalid, QRegion(300, 195, 20, 5));
+    validate();
+    RECTL outside{400, 400, 500, 500};
+    WinInvalidateRect(client, &outside, FALSE);
+    EXPECT_TRUE(pm_window(client)->invalid.isEmpty());
+}
+
+TEST_F(WindowMessages, CloseBecomesQuitWhichEndsTheLoop)
+{
+    HAB hab = test_anchor_block();
+    WinPostMsg(client, WM_CLOSE, MPVOID, MPVOID);
+    WinPostMsg(client, WM_USER + 1, MPVOID, MPVOID);
+    QMSG qmsg;
+    std::vector<ULONG> dispatched;
+    while (WinGetMsg(hab, &qmsg, 0, 0, 0)) {
+        dispatched.push_back(qmsg.msg);
+        WinDispatchMsg(hab, &qmsg);
+    }
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_QUIT));
+    EXPECT_EQ(dispatched, (std::vector<ULONG>{WM_CLOSE, WM_USER + 1}));
+}
+
+TEST_F(WindowMessages, ClosingTheFrameFromOutsideAsksTheClient)
+{
+    HWND frame = WinQueryWindow(client, QW_PARENT);
+    QWidget* frameWidget = pm_window(frame)->widget;
+    seen_messages().clear();
+    frameWidget->close();
+    ASSERT_NE(last_of(WM_CLOSE), nullptr);
+    EXPECT_TRUE(frameWidget->isVisible());
+    EXPECT_TRUE(WinIsWindow(test_anchor_block(), client));
+    QMSG qmsg;
+    EXPECT_FALSE(WinGetMsg(test_anchor_block(), &qmsg, 0, 0, 0));
+}
+
+TEST_F(WindowMessages, AStaleHandleIsRefused)
+{
+    HAB hab = test_anchor_block();
+    HWND old = client;
+    WinPostMsg(old, WM_USER + 1, MPVOID, MPVOID);
+    close_test_client(old);
+    client = 0;
+    seen_messages().clear();
+    EXPECT_FALSE(WinIsWindow(hab, old));
+    EXPECT_EQ(pm_window(old), nullptr);
+    EXPECT_FALSE(WinPostMsg(old, WM_USER, MPVOID, MPVOID));
+    EXPECT_EQ(WinSendMsg(old, WM_USER, MPVOID, MPVOID), nullptr);
+    EXPECT_EQ(WinQueryWindow(old, QW_PARENT), 0u);
+    EXPECT_FALSE(WinInvalidateRect(old, nullptr, FALSE));
+    EXPECT_EQ(WinStartTimer(hab, old, 1, 10), 0u);
+    EXPECT_TRUE(drain_queue().empty());  // its queued message went with it
+    EXPECT_TRUE(seen_messages().empty());
+    // The slot is used again under a new handle.
+    client = open_test_client(100, 100, RecordingClientProc);
+    EXPECT_NE(client, old);
+    EXPECT_FALSE(WinIsWindow(hab, old));
+    EXPECT_EQ(WinSendMsg(old, WM_USER, MPVOID, MPVOID), nullptr);
+}
+
+TEST_F(WindowMessages, NonsenseHandlesAreRefused)
+{
+    for (HWND bogus : {HWND(0), HWND_DESKTOP, HWND_OBJECT, HWND(0xFFFFFFFFu), HWND(0x00010010u + 0x4000u)}) {
+        EXPECT_EQ(pm_window(bogus), nullptr) << bogus;
+        EXPECT_EQ(WinSendMsg(bogus, WM_USER, MPVOID, MPVOID), nullptr) << bogus;
+    }
+}
+
+TEST_F(WindowMessages, TheClientHearsWhenItGainsAndLosesTheFocus)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    process_test_events();
+    const SeenMessage* lost = last_of(WM_SETFOCUS);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(lost->mp2)), FALSE);
+    seen_messages().clear();
+    WinSetFocus(HWND_DESKTOP, client);
+    process_test_events();
+    const SeenMessage* gained = last_of(WM_SETFOCUS);
+    ASSERT_NE(gained, nullptr);
+    EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(gained->mp2)), TRUE);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
 }
 
 }  // namespace

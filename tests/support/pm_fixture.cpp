@@ -25,8 +25,12 @@ HAB test_anchor_block()
 
 void process_test_events()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Some events only post further ones (a shown window asks to be
+    // activated), so a few rounds are run.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 HWND open_test_client(LONG width, LONG height, PFNWP proc)
