@@ -1,0 +1,30 @@
+// The real main window on the layer, opened afresh for each test, with the
+// shell and play globals at their start values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pm/os2.h"
+
+class ShellTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// One frame tick, as the frame timer would deliver it.
+void tick(int count = 1);
+// A menu command, as the menu would post it, handled at once.
+void command(USHORT id);
+// WM_SETFOCUS of the client.
+void set_focus(bool gained);
+// Dispatches what is queued, toolkit events included, until nothing is left.
+void pump_messages();
+
+bool item_checked(USHORT id);
+bool item_disabled(USHORT id);
+std::string item_text(USHORT id);
+// Ids of the checked items among first..last.
+std::string checked_among(USHORT first, USHORT last);
