@@ -1,0 +1,171 @@
+// Keys: WM_CHAR with flags, scan code, character and virtual key; the
+// accelerator table; the physical key table by scan code.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "pm/internal.h"
+#include "pm/os2.h"
+#include "tests/pm/standard_frame.h"
+
+namespace {
+
+class Keyboard : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.open();
+        ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+        drain_queue();
+    }
+    void TearDown() override { w.close(); }
+
+    // Presses and releases a key; returns what the press queued.
+    QMSG press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 evdev = 0)
+    {
+        send_key(w.window(), QEvent::KeyPress, key, modifiers, text, evdev);
+        std::vector<QMSG> queued = drain_queue();
+        send_key(w.window(), QEvent::KeyRelease, key, modifiers, text, evdev);
+        drain_queue();
+        EXPECT_EQ(queued.size(), 1u);
+        return queued.empty() ? QMSG{} : queued[0];
+    }
+
+    StandardFrame w;
+};
+
+TEST_F(Keyboard, AcceleratorsGiveTheirCommandsInsteadOfTheKey)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        USHORT command;
+    };
+    const Case cases[] = {
+        // key           modifiers                                   text     command
+        {Qt::Key_N,      Qt::ControlModifier,                        "\x0e",  101},
+        {Qt::Key_N,      Qt::ControlModifier | Qt::ShiftModifier,    "\x0e",  101},
+        {Qt::Key_Q,      Qt::ControlModifier,                        "\x11",  102},
+        {Qt::Key_P,      Qt::ControlModifier,                        "",      103},
+        {Qt::Key_X,      Qt::ControlModifier | Qt::ShiftModifier,    "",      199},
+        {Qt::Key_B,      Qt::ControlModifier,                        "\x02",  307},
+        {Qt::Key_F,      Qt::ControlModifier,                        "\x06",  308},
+        {Qt::Key_Escape, Qt::NoModifier,                             "\x1b",  104},
+    };
+    for (const Case& c : cases) {
+        QMSG qmsg = press(c.key, c.modifiers, QString::fromLatin1(c.text));
+        EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND)) << c.command;
+        EXPECT_EQ(qmsg.hwnd, w.client);
+        EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), c.command);
+        EXPECT_EQ(SHORT1FROMMP(qmsg.mp2), CMDSRC_ACCELERATOR);
+    }
+}
+
+TEST_F(Keyboard, APlainLetterIsACharacterForTheFocusWindow)
+{
+    QMSG qmsg = press(Qt::Key_N, Qt::NoModifier, QStringLiteral("n"), 49);
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_CHAR));
+    EXPECT_EQ(qmsg.hwnd, w.client);
+    USHORT flags = SHORT1FROMMP(qmsg.mp1);
+    EXPECT_TRUE(flags & KC_CHAR);
+    EXPECT_TRUE(flags & KC_SCANCODE);
+    EXPECT_FALSE(flags & (KC_CTRL | KC_KEYUP));
+    EXPECT_EQ(CHAR3FROMMP(qmsg.mp1), 1);     // repeat count
+    EXPECT_EQ(CHAR4FROMMP(qmsg.mp1), 0x31);  // scan code of N
+    EXPECT_EQ(SHORT1FROMMP(qmsg.mp2), 'n');
+}
+
+TEST_F(Keyboard, TheReleaseIsACharacterMessageWithKeyUp)
+{
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), 105);
+    send_key(w.window(), QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), 105);
+    std::vector<QMSG> queued = drain_queue();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_FALSE(SHORT1FROMMP(queued[0].mp1) & KC_KEYUP);
+    EXPECT_TRUE(SHORT1FROMMP(queued[1].mp1) & KC_KEYUP);
+    EXPECT_TRUE(SHORT1FROMMP(queued[1].mp1) & KC_VIRTUALKEY);
+    EXPECT_EQ(SHORT2FROMMP(queued[1].mp2), VK_LEFT);
+}
+
+TEST_F(Keyboard, ScanCodesComeFromTheNativeKeyOrTheToolkitKey)
+{
+    struct Case {
+        int key;
+        quint32 evdev;  // 0: no native code, as on the offscreen platform
+        UCHAR scan;
+        USHORT vkey;
+    };
+    const Case cases[] = {
+        // key              evdev  scan  virtual key
+        {Qt::Key_Tab,       15,    0x0F, VK_TAB},
+        {Qt::Key_Space,     57,    0x39, VK_SPACE},
+        {Qt::Key_Up,        103,   0x61, VK_UP},
+        {Qt::Key_Left,      105,   0x63, VK_LEFT},
+        {Qt::Key_Right,     106,   0x64, VK_RIGHT},
+        {Qt::Key_Down,      108,   0x66, VK_DOWN},
+        {Qt::Key_Home,      102,   0x60, VK_HOME},
+        {Qt::Key_PageDown,  109,   0x67, VK_PAGEDOWN},
+        {Qt::Key_Delete,    111,   0x69, VK_DELETE},
+        {Qt::Key_Control,   97,    0x5B, VK_CTRL},   // right Ctrl
+        {Qt::Key_F1,        59,    0x3B, VK_F1},
+        {Qt::Key_F10,       68,    0x44, VK_F10},
+        {Qt::Key_Up,        0,     0x61, VK_UP},
+        {Qt::Key_Space,     0,     0x39, VK_SPACE},
+        {Qt::Key_A,         0,     0x1E, 0},
+        {Qt::Key_Z,         0,     0x2C, 0},
+        {Qt::Key_1,         0,     0x02, 0},
+        {Qt::Key_0,         0,     0x0B, 0},
+        {Qt::Key_Control,   0,     0x1D, VK_CTRL},
+    };
+    for (const Case& c : cases) {
+        QMSG qmsg = press(c.key, Qt::NoModifier, QString(), c.evdev);
+        EXPECT_EQ(CHAR4FROMMP(qmsg.mp1), c.scan) << c.key << " " << c.evdev;
+        EXPECT_EQ(SHORT2FROMMP(qmsg.mp2), c.vkey) << c.key << " " << c.evdev;
+    }
+}
+
+TEST_F(Keyboard, TheKeyTableFollowsPressAndReleaseByScanCode)
+{
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63), 0);
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), 105);
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 57);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63) & 0x8000, 0x8000);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x39) & 0x8000, 0x8000);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x64), 0);
+    // An auto-repeat release is not the key coming up.
+    send_key(w.window(), QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), 105, true);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63) & 0x8000, 0x8000);
+    send_key(w.window(), QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), 105);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63), 0);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x39) & 0x8000, 0x8000);
+    send_key(w.window(), QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 57);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x39), 0);
+    for (LONG bad : {-1, 256, 100000})
+        EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, bad), 0);
+}
+
+TEST_F(Keyboard, LosingTheFocusReleasesEveryKey)
+{
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), 103);
+    ASSERT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61) & 0x8000, 0x8000);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    process_test_events();
+    ASSERT_NE(WinQueryFocus(HWND_DESKTOP), w.client);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61), 0);
+}
+
+TEST_F(Keyboard, AcceleratorsStayActiveWithTheControlsDetached)
+{
+    for (ULONG id : {FID_TITLEBAR, FID_SYSMENU, FID_MINMAX, FID_MENU})
+        WinSetParent(WinWindowFromID(w.frame, id), HWND_OBJECT, FALSE);
+    WinSendMsg(w.frame, WM_UPDATEFRAME, MPFROMLONG(0x37), MPVOID);
+    process_test_events();
+    QMSG qmsg = press(Qt::Key_F, Qt::ControlModifier, QStringLiteral("\x06"));
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND));
+    EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), 308);
+}
+
+}  // namespace

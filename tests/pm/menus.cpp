@@ -1,0 +1,171 @@
+// Menu 1 as a menu bar tree: queries, attributes and texts by id, and the
+// commands its items post.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <cstring>
+
+#include "pm/internal.h"
+#include "pm/os2.h"
+#include "tests/pm/standard_frame.h"
+
+namespace {
+
+class Menus : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.open();
+        menu = WinWindowFromID(w.frame, FID_MENU);
+        ASSERT_NE(menu, 0u);
+        drain_queue();
+    }
+    void TearDown() override { w.close(); }
+
+    bool query(HWND in, USHORT id, bool deep, MENUITEM* item)
+    {
+        std::memset(item, 0, sizeof *item);
+        return LONGFROMMR(WinSendMsg(in, MM_QUERYITEM, MPFROM2SHORT(id, deep), MPFROMP(item))) != 0;
+    }
+    USHORT attributes(USHORT id, USHORT mask)
+    {
+        return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(mask)));
+    }
+    bool set_attributes(USHORT id, USHORT mask, USHORT data)
+    {
+        return LONGFROMMR(WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(mask, data))) != 0;
+    }
+    // The toolkit action of item `id`, found through the id it carries.
+    QAction* action(USHORT id)
+    {
+        for (QAction* a : pm_window(menu)->widget->findChildren<QAction*>())
+            if (a->data().toInt() == id)
+                return a;
+        return nullptr;
+    }
+
+    StandardFrame w;
+    HWND menu = 0;
+};
+
+TEST_F(Menus, AMenuBarItemOpensASubmenuWindow)
+{
+    MENUITEM item;
+    ASSERT_TRUE(query(menu, 1001, false, &item));
+    EXPECT_EQ(item.id, 1001);
+    EXPECT_EQ(item.iPosition, 1);
+    EXPECT_EQ(item.afStyle, MIS_TEXT | MIS_SUBMENU);
+    ASSERT_NE(item.hwndSubMenu, 0u);
+    EXPECT_TRUE(WinIsWindow(0, item.hwndSubMenu));
+    // Items of a submenu are found there, or from the bar only when asked.
+    MENUITEM detail;
+    EXPECT_TRUE(query(item.hwndSubMenu, 1010, false, &detail));
+    EXPECT_NE(detail.hwndSubMenu, 0u);
+    EXPECT_FALSE(query(menu, 201, false, &detail));
+    EXPECT_TRUE(query(menu, 201, true, &detail));
+    EXPECT_EQ(detail.hwndSubMenu, 0u);
+    EXPECT_FALSE(query(menu, 4242, true, &detail));
+}
+
+TEST_F(Menus, TheTemplatesAttributesAndSeparatorsAreThere)
+{
+    EXPECT_EQ(attributes(103, MIA_DISABLED), MIA_DISABLED);
+    EXPECT_EQ(attributes(102, MIA_DISABLED | MIA_CHECKED), MIA_DISABLED);
+    EXPECT_EQ(attributes(101, 0xFFFF), 0);
+    EXPECT_FALSE(action(103)->isEnabled());
+    EXPECT_TRUE(action(101)->isEnabled());
+    MENUITEM item;
+    ASSERT_TRUE(query(menu, 65535, true, &item));
+    EXPECT_EQ(item.afStyle, MIS_SEPARATOR);
+    EXPECT_TRUE(action(65535)->isSeparator());
+}
+
+TEST_F(Menus, AttributesChangeAtOnceAndReadBack)
+{
+    struct Case {
+        USHORT id;
+        USHORT mask;
+        USHORT data;
+        USHORT expected;
+    };
+    const Case cases[] = {
+        // id   mask                         data          expected
+        {201, MIA_CHECKED, MIA_CHECKED, MIA_CHECKED},
+        {201, MIA_CHECKED, 0, 0},
+        {103, MIA_DISABLED, 0, 0},
+        {103, MIA_DISABLED, MIA_DISABLED, MIA_DISABLED},
+        {304, MIA_CHECKED | MIA_DISABLED, MIA_CHECKED, MIA_CHECKED},
+        {1010, MIA_DISABLED, MIA_DISABLED, MIA_DISABLED},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(set_attributes(c.id, c.mask, c.data)) << c.id;
+        EXPECT_EQ(attributes(c.id, c.mask), c.expected) << c.id;
+        QAction* a = action(c.id);
+        ASSERT_NE(a, nullptr) << c.id;
+        if (c.mask & MIA_CHECKED) {
+            EXPECT_EQ(a->isChecked(), (c.expected & MIA_CHECKED) != 0) << c.id;
+        }
+        if (c.mask & MIA_DISABLED) {
+            EXPECT_EQ(a->isEnabled(), (c.expected & MIA_DISABLED) == 0) << c.id;
+        }
+    }
+    // Without the include-submenus flag the bar does not see item 201.
+    EXPECT_FALSE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(201, FALSE),
+                                       MPFROM2SHORT(MIA_CHECKED, MIA_CHECKED))));
+    EXPECT_FALSE(set_attributes(4242, MIA_CHECKED, MIA_CHECKED));
+}
+
+TEST_F(Menus, TextsRoundTripAndShowWithMnemonicAndShortcut)
+{
+    MENUITEM game;
+    ASSERT_TRUE(query(menu, 1000, false, &game));
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(game.hwndSubMenu, MM_SETITEMTEXT, MPFROMSHORT(101),
+                                      MPFROMP("~Spielen\tCtrl+N"))));
+    char text[64];
+    LONG length = LONGFROMMR(WinSendMsg(game.hwndSubMenu, MM_QUERYITEMTEXT, MPFROM2SHORT(101, sizeof text),
+                                        MPFROMP(text)));
+    EXPECT_EQ(length, 15);
+    EXPECT_STREQ(text, "~Spielen\tCtrl+N");
+    EXPECT_EQ(action(101)->text(), QStringLiteral("&Spielen\tCtrl+N"));
+    // No real shortcut: the accelerator table gives the command.
+    EXPECT_TRUE(action(101)->shortcut().isEmpty());
+
+    WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(1000), MPFROMP("~Spiel & Spass"));
+    EXPECT_EQ(action(1000)->text(), QStringLiteral("&Spiel && Spass"));
+    EXPECT_FALSE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(4242), MPFROMP("x"))));
+}
+
+TEST_F(Menus, AChosenItemPostsItsCommandAndKeepsTheProgramsCheckMark)
+{
+    set_attributes(307, MIA_CHECKED, MIA_CHECKED);
+    action(307)->trigger();
+    action(308)->trigger();
+    std::vector<QMSG> queued = drain_queue();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].hwnd, w.client);
+    EXPECT_EQ(queued[0].msg, static_cast<ULONG>(WM_COMMAND));
+    EXPECT_EQ(SHORT1FROMMP(queued[0].mp1), 307);
+    EXPECT_EQ(SHORT1FROMMP(queued[0].mp2), CMDSRC_MENU);
+    EXPECT_EQ(SHORT1FROMMP(queued[1].mp1), 308);
+    // Only MM_SETITEMATTR moves a check mark.
+    EXPECT_EQ(attributes(307, MIA_CHECKED), MIA_CHECKED);
+    EXPECT_TRUE(action(307)->isChecked());
+    EXPECT_EQ(attributes(308, MIA_CHECKED), 0);
+    EXPECT_FALSE(action(308)->isChecked());
+}
+
+TEST_F(Menus, ADetachedMenuStillTakesChanges)
+{
+    WinSetParent(menu, HWND_OBJECT, FALSE);
+    WinSendMsg(w.frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), MPVOID);
+    EXPECT_TRUE(set_attributes(308, MIA_CHECKED, MIA_CHECKED));
+    EXPECT_TRUE(action(308)->isChecked());
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(1001), MPFROMP("~Opties"))));
+    EXPECT_EQ(action(1001)->text(), QStringLiteral("&Opties"));
+    WinSetParent(menu, w.frame, FALSE);
+    WinSendMsg(w.frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), MPVOID);
+}
+
+}  // namespace
