@@ -1,6 +1,8 @@
 // Where the main window goes on screens of different sizes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/mainwindow.h"
 
 namespace {
@@ -29,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramePlacementTest,
                              PlacementCase{1280, 1024,  128, 128, 1024, 768},
                              PlacementCase{1920, 1080,  448, 156, 1024, 768},
                              PlacementCase{1025, 769,   0,   0,   1024, 768},
-                             PlacementCase{1100, 700,   38,  0,   1024, 700}));
+                             PlacementCase{1100, 700,   38,  0,   1024, 700}),
+                         [](const testing::TestParamInfo<PlacementCase>& info) {
+                             return std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
 
 }  // namespace
