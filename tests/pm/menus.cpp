@@ -169,3 +169,22 @@ TEST_F(Menus, ADetachedMenuStillTakesChanges)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Menus, OpeningOurOwnMenuIsNoLossOfFocus)
+{
+    seen_messages().clear();
+    QMenu* game = action(1000)->menu();
+    ASSERT_NE(game, nullptr);
+    game->popup(w.client_widget()->mapToGlobal(QPoint(5, 5)));
+    process_test_events();
+    EXPECT_TRUE(game->isVisible());
+    game->hide();
+    process_test_events();
+    for (const SeenMessage& s : seen_messages())
+        EXPECT_NE(s.msg, static_cast<ULONG>(WM_SETFOCUS));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+}
+
+}  // namespace

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "pm/internal.h"
@@ -261,6 +263,51 @@ TEST_F(WindowMessages, TheClientHearsWhenItGainsAndLosesTheFocus)
     ASSERT_NE(gained, nullptr);
     EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(gained->mp2)), TRUE);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowMessages, MouseButtonsArriveWithThePointerInPelsYUp)
+{
+    QWidget* widget = pm_window(client)->widget;
+    QWindow* window = widget->window()->windowHandle();
+    QPoint inWindow = widget->mapTo(widget->window(), QPoint(10, 20));
+    struct Case {
+        Qt::MouseButton button;
+        ULONG down;
+    };
+    const Case cases[] = {
+        // button             down message
+        {Qt::LeftButton,      WM_BUTTON1DOWN},
+        {Qt::RightButton,     WM_BUTTON2DOWN},
+        {Qt::MiddleButton,    WM_BUTTON3DOWN},
+    };
+    for (const Case& c : cases) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(inWindow), QPointF(inWindow),
+                          QPointF(window->mapToGlobal(inWindow)), c.button, c.button, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(inWindow), QPointF(inWindow),
+                            QPointF(window->mapToGlobal(inWindow)), c.button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        std::vector<QMSG> queued = drain_queue();
+        ASSERT_EQ(queued.size(), 2u) << c.down;
+        EXPECT_EQ(queued[0].msg, c.down);
+        EXPECT_EQ(queued[1].msg, c.down + 1);
+        EXPECT_EQ(queued[0].hwnd, client);
+        EXPECT_EQ(SHORT1FROMMP(queued[0].mp1), 10);
+        EXPECT_EQ(SHORT2FROMMP(queued[0].mp1), 200 - 1 - 20);
+    }
+}
+
+TEST_F(WindowMessages, ShowingTheClientInvalidatesItAll)
+{
+    HWND frame = WinQueryWindow(client, QW_PARENT);
+    WinShowWindow(frame, FALSE);
+    validate();
+    WinShowWindow(frame, TRUE);
+    EXPECT_EQ(pm_window(client)->invalid, QRegion(0, 0, 320, 200));
 }
 
 }  // namespace
