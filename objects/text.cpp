@@ -19,6 +19,9 @@ constexpr LONG glyphLife = 80;
 // of any length fit.
 std::string format_message(const char* format, va_list args)
 {
+    if (format == nullptr) {
+        return std::string();
+    }
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
