@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/language.h"
+#include "app/mainwindow.h"
 #include "app/shell.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"
@@ -15,7 +16,11 @@
 #include "objects/shapes.h"
 #include "objects/text.h"
 #include "objects/trig.h"
+#include "tests/support/keys.h"
+#include "tests/support/pm_fixture.h"
 #include "play/level.h"
+#include "play/ship.h"
+#include "play/step.h"
 #include "play/state.h"
 
 std::time_t testClockSeconds = 1000;
@@ -251,4 +256,70 @@ unsigned long long world_hash()
 void build_trig_tables_for_tests()
 {
     build_trig_tables();
+}
+
+HWND play_window()
+{
+    static HWND window = 0;
+    if (window == 0) {
+        window = open_test_client(200, 200);
+    }
+    return window;
+}
+
+namespace {
+unsigned heldActions = 0;
+}
+
+void hold_actions(unsigned bits)
+{
+    if (bits == heldActions) {
+        return;
+    }
+    for (int k = 0; k < ACTION_COUNT; ++k) {
+        const unsigned bit = 1u << k;
+        if ((bits & bit) != (heldActions & bit)) {
+            send_scan_code(play_window(), static_cast<UCHAR>(keyBindings[k].scanCode), (bits & bit) != 0);
+        }
+    }
+    heldActions = bits;
+    drain_key_messages(play_window());
+}
+
+void playing_tick(HPS hps)
+{
+    control_ship();
+    if (fireCooldown != 0) {
+        --fireCooldown;
+    }
+    game_step(hps);
+}
+
+std::vector<LONG> take_hiscore_messages()
+{
+    std::vector<LONG> scores;
+    QMSG message;
+    while (WinPeekMsg(test_anchor_block(), &message, 0, UM_ENTERHISCORE, UM_ENTERHISCORE, PM_REMOVE)) {
+        if (message.hwnd == clientWindow) {
+            scores.push_back(LONGFROMMP(message.mp1));
+        }
+    }
+    return scores;
+}
+
+void PlayWindowTest::SetUp()
+{
+    PlayTest::SetUp();
+    clientWindow = play_window();
+    // Keys are pressed anew: whatever a crashed test left down is let go.
+    heldActions = 0xF;
+    hold_actions(0);
+    take_hiscore_messages();
+}
+
+void PlayWindowTest::TearDown()
+{
+    hold_actions(0);
+    take_hiscore_messages();
+    PlayTest::TearDown();
 }

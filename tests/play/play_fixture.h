@@ -64,3 +64,27 @@ protected:
 
 // The trig tables, built once.
 void build_trig_tables_for_tests();
+
+// A shown client window, opened once per test program: the game step posts
+// to it and invalidates it, and the keys of the actions are pressed on it.
+HWND play_window();
+
+// Holds down exactly the actions whose bits (1 << action) are set, by
+// pressing and releasing their bound keys on the play window.
+void hold_actions(unsigned bits);
+
+// One playing tick as the client runs it: the ship's control, the fire
+// cooldown, then the game step.
+void playing_tick(HPS hps = noSurface);
+
+// Takes the queued UM_ENTERHISCORE messages out of the queue, returning the
+// scores they carry.
+std::vector<LONG> take_hiscore_messages();
+
+// Play tests that need the window: clientWindow is the play window, no key
+// is held and no old message is queued.
+class PlayWindowTest : public PlayTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
