@@ -130,14 +130,12 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
     if (lCount == 0) return GPI_OK;
     Surface* surface = surface_of(space->hwnd);
     if (surface) {
-        QRect changed;
         DevicePoint from = to_device(*space, space->position);
         for (LONG i = 0; i < lCount; ++i) {
             const DevicePoint to = to_device(*space, aptlPoints[i]);
-            changed |= surface_line(surface->image, from.x, from.y, to.x, to.y, space->pixel);
+            surface_touch(*surface, surface_line(surface->image, from.x, from.y, to.x, to.y, space->pixel));
             from = to;
         }
-        space->touched.add(changed);
     }
     space->position = aptlPoints[lCount - 1];
     return GPI_OK;
@@ -149,7 +147,7 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint)
     if (!space || !pptlPoint) return GPI_ERROR;
     if (Surface* surface = surface_of(space->hwnd)) {
         const DevicePoint at = to_device(*space, *pptlPoint);
-        space->touched.add(surface_pel(surface->image, at.x, at.y, space->pixel));
+        surface_touch(*surface, surface_pel(surface->image, at.x, at.y, space->pixel));
     }
     return GPI_OK;
 }

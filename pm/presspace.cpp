@@ -1,7 +1,7 @@
 // Presentation spaces on a client's retained surface, the paint bracket, the
 // colour palette and WinFillRect. Drawing goes into the surface at once; the
-// screen learns of it when the presentation space is released or the paint
-// ends, and then only for the rectangles that the drawing touched.
+// screen learns of it when a presentation space is released or a paint ends,
+// and then only for the tiles that the drawing changed.
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -85,60 +85,31 @@ QRect logical_rect(const QRect& device, double ratio)
     return QRect(left, top, right - left, bottom - top);
 }
 
-// Asks the screen to show what the presentation space drew, and only that.
+// Asks the screen to show what has changed on the window's surface since it
+// was last told: what this presentation space drew, and what any other one
+// still open on the window drew so far.
 void present(const PresSpace& space)
 {
     WindowRecord* window = pm_window(space.hwnd);
     Surface* surface = window ? window->surface : nullptr;
     if (!surface) return;
-    const QRegion device = space.touched.region() & surface->image.rect();
+    const QRegion device = surface_take_changes(*surface);
     int64_t pels = 0;
-    QRegion logical;
-    for (const QRect& r : device) {
-        pels += area(r);
-        logical += logical_rect(r, surface->devicePixelRatio);
-    }
+    for (const QRect& r : device) pels += area(r);
     surface->presentedArea = ULONG(std::min<int64_t>(pels, 0xFFFFFFFF));
-    if (window->widget && !logical.isEmpty()) window->widget->update(logical);
+    if (!window->widget || device.isEmpty()) return;
+    const double ratio = surface->devicePixelRatio;
+    if (ratio == 1.0) {
+        window->widget->update(device);
+        return;
+    }
+    // Rounded outwards, the logical rectangles may overlap; a union sorts that out.
+    QRegion logical;
+    for (const QRect& r : device) logical += logical_rect(r, ratio);
+    window->widget->update(logical);
 }
 
 }  // namespace
-
-void TouchedArea::add(const QRect& rect)
-{
-    if (rect.isEmpty()) return;
-    int best = -1;
-    int64_t bestGrowth = 0;
-    for (int i = 0; i < count; ++i) {
-        if (rects[i].contains(rect)) return;
-        const int64_t growth = area(rects[i] | rect) - area(rects[i]);
-        if (best < 0 || growth < bestGrowth) {
-            best = i;
-            bestGrowth = growth;
-        }
-    }
-    if (best < 0 || (count < maxRects && bestGrowth > area(rect))) {
-        rects[count++] = rect;
-        return;
-    }
-    rects[best] |= rect;
-    // The grown box may now cover others.
-    for (int i = 0; i < count;) {
-        if (i != best && rects[best].contains(rects[i])) {
-            rects[i] = rects[--count];
-            if (best == count) best = i;
-        } else {
-            ++i;
-        }
-    }
-}
-
-QRegion TouchedArea::region() const
-{
-    QRegion region;
-    for (int i = 0; i < count; ++i) region += rects[i];
-    return region;
-}
 
 PresSpace* presspace(HPS hps)
 {
@@ -212,6 +183,6 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
     if (!space || !prcl || !palette_pixel(lColor, pixel)) return FALSE;
     Surface* surface = surface_of(space->hwnd);
     if (!surface) return FALSE;
-    space->touched.add(surface_fill(surface->image, prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop, pixel));
+    surface_touch(*surface, surface_fill(surface->image, prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop, pixel));
     return TRUE;
 }

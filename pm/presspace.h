@@ -2,25 +2,9 @@
 // (pm/presspace.cpp) and the graphics calls (pm/gpi.cpp).
 #pragma once
 
-#include <QRect>
-#include <QRegion>
-#include <array>
 #include <cstdint>
 
 #include "pm/os2.h"
-
-// The device rectangles (Qt orientation) that a presentation space's drawing
-// changed, kept as a few rectangles: a new one joins the neighbour it grows
-// least once keeping it apart would cost more than the growth, so many small
-// primitives close together become one box and the count stays bounded.
-struct TouchedArea {
-    static constexpr int maxRects = 8;
-    std::array<QRect, maxRects> rects{};
-    int count = 0;
-
-    void add(const QRect& rect);
-    QRegion region() const;
-};
 
 struct PresSpace {
     HWND hwnd = 0;
@@ -32,7 +16,6 @@ struct PresSpace {
     SIZEL page{};
     RECTL viewport{};             // device pels, y up, right and top exclusive
     POINTL position{};            // current position, page units
-    TouchedArea touched;
 };
 
 // The presentation space of `hps`, nullptr for a stale or unknown handle.

@@ -66,6 +66,64 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
         surface->image = std::move(resized);
     }
     surface->image.setDevicePixelRatio(surface->devicePixelRatio);
+
+    // A resized widget is repainted whole by the toolkit; earlier changes need no telling.
+    const int tile = 1 << Surface::tileShift;
+    surface->tileColumns = (surface->image.width() + tile - 1) / tile;
+    surface->tileRows = (surface->image.height() + tile - 1) / tile;
+    surface->wordsPerRow = (surface->tileColumns + 63) / 64;
+    surface->dirtyTiles.assign(size_t(surface->wordsPerRow) * size_t(surface->tileRows), 0);
+    surface->dirty = false;
+}
+
+void surface_touch(Surface& surface, const QRect& rect)
+{
+    const QRect inside = rect & surface.image.rect();
+    if (inside.isEmpty()) return;
+    const int firstColumn = inside.left() >> Surface::tileShift;
+    const int lastColumn = inside.right() >> Surface::tileShift;
+    const int firstRow = inside.top() >> Surface::tileShift;
+    const int lastRow = inside.bottom() >> Surface::tileShift;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        uint64_t* words = surface.dirtyTiles.data() + size_t(row) * size_t(surface.wordsPerRow);
+        for (int column = firstColumn; column <= lastColumn;) {
+            // Whole words at a time where the span allows.
+            const int bit = column & 63;
+            const int count = std::min(64 - bit, lastColumn - column + 1);
+            const uint64_t mask = count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1) << bit;
+            words[column >> 6] |= mask;
+            column += count;
+        }
+    }
+    surface.dirty = true;
+}
+
+QRegion surface_take_changes(Surface& surface)
+{
+    if (!surface.dirty) return {};
+    // Runs of changed tiles, row by row from the top: already the banded
+    // order a region is made of.
+    std::vector<QRect> runs;
+    const int tile = 1 << Surface::tileShift;
+    for (int row = 0; row < surface.tileRows; ++row) {
+        uint64_t* words = surface.dirtyTiles.data() + size_t(row) * size_t(surface.wordsPerRow);
+        int runStart = -1;
+        for (int column = 0; column <= surface.tileColumns; ++column) {
+            const bool changed =
+                column < surface.tileColumns && ((words[column >> 6] >> (column & 63)) & 1) != 0;
+            if (changed && runStart < 0) runStart = column;
+            if (!changed && runStart >= 0) {
+                runs.push_back(QRect(runStart * tile, row * tile, (column - runStart) * tile, tile) &
+                               surface.image.rect());
+                runStart = -1;
+            }
+        }
+        std::fill(words, words + surface.wordsPerRow, 0);
+    }
+    surface.dirty = false;
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    return region;
 }
 
 // Pel for pel at device resolution: the image carries the widget's pixel

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
+#include <vector>
 
 #include "pm/os2.h"
 
@@ -16,7 +18,22 @@ struct Surface {
     QImage image;                  // Format_RGB32, black where nothing was drawn
     double devicePixelRatio = 1.0; // device pels per logical pel of the widget
     ULONG presentedArea = 0;       // pels the last release or end of paint asked to repaint
+
+    // Tiles changed since the screen was last told, one bit per tile, rows of
+    // words. Coarse enough to stay cheap, fine enough that a busy tick with
+    // objects all over the client still repaints only around them.
+    static constexpr int tileShift = 4;  // 16 x 16 device pels
+    int tileColumns = 0;
+    int tileRows = 0;
+    int wordsPerRow = 0;
+    std::vector<uint64_t> dirtyTiles;
+    bool dirty = false;
 };
+
+// Records that `rect` (device pels, Qt orientation) changed.
+void surface_touch(Surface& surface, const QRect& rect);
+// The changed tiles as a device region inside the image; forgets them.
+QRegion surface_take_changes(Surface& surface);
 
 // The surface of `hwnd`, nullptr for a stale handle or a window without one.
 Surface* surface_of(HWND hwnd);

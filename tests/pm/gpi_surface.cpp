@@ -84,4 +84,30 @@ TEST(GpiSurface, ShowPaintsBlackWhereTheSurfaceDoesNotReachYet)
     EXPECT_EQ(screen.pixel(7, 7), black);
 }
 
+bool same_pels(const QRegion& a, const QRegion& b)
+{
+    return (a ^ b).isEmpty();
+}
+
+// Changes are reported by the tiles they fall in, once, and never outside
+// the image.
+TEST(GpiSurface, ChangesComeBackAsTheirTilesOnce)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 1100, 40, 1.0);  // more tile columns than one word holds
+    EXPECT_TRUE(surface_take_changes(*surface).isEmpty());
+
+    surface_touch(*surface, QRect(20, 20, 1, 1));
+    EXPECT_TRUE(same_pels(surface_take_changes(*surface), QRegion(16, 16, 16, 16)));
+    EXPECT_TRUE(surface_take_changes(*surface).isEmpty());
+
+    surface_touch(*surface, QRect(1000, 30, 500, 50));  // across a word, past the corner
+    surface_touch(*surface, QRect(3, 2, 2, 2));
+    const QRegion expected = QRegion(992, 16, 108, 24) + QRegion(0, 0, 16, 16);
+    EXPECT_TRUE(same_pels(surface_take_changes(*surface), expected));
+
+    surface_touch(*surface, QRect(-50, -50, 10, 10));
+    EXPECT_TRUE(surface_take_changes(*surface).isEmpty());
+}
+
 }  // namespace
