@@ -14,6 +14,7 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_state.h"
+#include "app/startup.h"
 #include "app/shell.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/pm_fixture.h"
@@ -210,4 +211,16 @@ TEST_F(ShellTest, EscapeDoesNothing)
     EXPECT_EQ(gameState, STATE_PLAYING);
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(controlsHidden, 0);
+}
+
+TEST_F(ShellTest, WindowCreationShowsTheMenuInTheCurrentLanguage)
+{
+    WinDestroyWindow(frameWindow);
+    process_test_events();
+    language = 4;  // as the settings file would leave it
+    open_main_window();
+    process_test_events();
+    EXPECT_EQ(item_text(1000), "~Jeu");
+    EXPECT_EQ(item_text(203), "~Bas");
+    EXPECT_EQ(checked_among(301, 306), "305");
 }

@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/title.h"
+#include "controls/bindings.h"
 #include "objects/lists.h"
 #include "play/state.h"
 #include "tests/support/pm_fixture.h"
@@ -48,6 +49,8 @@ void reset_globals()
     score = lives = level = shield = gameOver = gameOverTimer = targetsLeft = levelActive = 0;
     turnStep = fireDelay = fireCooldown = missileLife = gunMode = rearGun = 0;
     playerShip = nullptr;
+    mouseControl = 0;
+    for (LONG& input : mouseInputState) input = 0;
     clientWidth = clientHeight = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "objects/lists.h"
+#include "objects/object.h"
 #include "objects/text.h"
 #include "play/state.h"
 #include "pm/testing.h"
@@ -60,6 +61,7 @@ TEST_F(ShellTest, FrameCarriesTheTitleAndEveryControl)
     EXPECT_NE(systemMenuWindow, NULLHANDLE);
     EXPECT_NE(minMaxWindow, NULLHANDLE);
     EXPECT_TRUE(WinIsWindowVisible(frameWindow));
+    EXPECT_EQ(errorBoxOwner, clientWindow);
 }
 
 TEST_F(ShellTest, FrameIsCentredOnTheScreen)
