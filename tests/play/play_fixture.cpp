@@ -323,3 +323,26 @@ void PlayWindowTest::TearDown()
     take_hiscore_messages();
     PlayTest::TearDown();
 }
+
+HPS play_surface()
+{
+    clientWidth = 200;
+    clientHeight = 200;
+    return prepare_surface(WinGetPS(play_window()));
+}
+
+void expect_world_consistent(const char* where)
+{
+    EXPECT_EQ(nodeCount, walked_node_count()) << where;
+    if (gameState == STATE_PLAYING) {
+        EXPECT_EQ(targetsLeft, walked_targets()) << where;
+    }
+    for (const ObjectList* list : {&worldList, &effectList}) {
+        for (const GameObject* object : objects_of(*list)) {
+            if (object->drawn != 0 && object->speed != 0.0f) {
+                EXPECT_TRUE(object->x >= 1 && object->x <= 2000 && object->y >= 1 && object->y <= 2000)
+                    << where << ": type " << object->type << " at " << object->x << "," << object->y;
+            }
+        }
+    }
+}

@@ -88,3 +88,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// A presentation space on the play window with the playfield mapped onto it;
+// WinReleasePS ends it.
+HPS play_surface();
+
+// Checks that the game's bookkeeping matches the lists: the node count, the
+// targets left (while a game runs) and, for every object that has moved and
+// been drawn, a position inside the field.
+void expect_world_consistent(const char* where);
