@@ -86,7 +86,9 @@ void read_from(const std::vector<unsigned char>& bytes)
 {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    }
     std::rewind(file);
     read_binding_block(file);
     std::fclose(file);
