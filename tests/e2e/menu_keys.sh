@@ -14,20 +14,15 @@ for word in Game Options Help; do
     echo "$bar" | grep -q "$word" || fail "menu bar reads '$bar', missing $word"
 done
 
-centre="200x200+$((WIN_W / 2 - 100))+$((WIN_H - 350 - 100))"
 key ctrl+n
 sleep 1.5
 screenshot "$WORK_DIR/play.png"
-red=$(count_color "$WORK_DIR/play.png" FF0000 "$centre")
+red=$(count_color "$WORK_DIR/play.png" FF0000 "$(centre_crop)")
 [ "$red" -gt 0 ] || fail "Ctrl+N: no red ship at the centre"
 
 key ctrl+p
 sleep 0.5
-screenshot "$WORK_DIR/paused1.png"
-sleep 1
-screenshot "$WORK_DIR/paused2.png"
-/usr/bin/compare -metric AE "$WORK_DIR/paused1.png" "$WORK_DIR/paused2.png" null: 2>"$WORK_DIR/diff.txt" ||
-    fail "Ctrl+P: the paused game still changes ($(cat "$WORK_DIR/diff.txt") pels)"
+expect_frozen "Ctrl+P"
 
 key ctrl+q
 sleep 1

@@ -6,7 +6,6 @@ in_xvfb
 
 start_game
 window_geometry
-centre="200x200+$((WIN_W / 2 - 100))+$((WIN_H - 350 - 100))"
 
 key ctrl+n
 sleep 0.3
@@ -16,7 +15,7 @@ yellow=$(count_color "$WORK_DIR/intro.png" FFFF00 "$(client_crop)")
 
 sleep 1.5
 screenshot "$WORK_DIR/ship.png"
-red=$(count_color "$WORK_DIR/ship.png" FF0000 "$centre")
+red=$(count_color "$WORK_DIR/ship.png" FF0000 "$(centre_crop)")
 [ "$red" -gt 0 ] || fail "no red ship at the centre"
 
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
@@ -29,11 +28,7 @@ pink=$(count_color "$WORK_DIR/fire.png" FF00FF "$(client_crop)")
 
 key ctrl+p
 sleep 0.5
-screenshot "$WORK_DIR/paused1.png"
-sleep 1
-screenshot "$WORK_DIR/paused2.png"
-/usr/bin/compare -metric AE "$WORK_DIR/paused1.png" "$WORK_DIR/paused2.png" null: 2>"$WORK_DIR/diff.txt" ||
-    fail "the paused game still changes ($(cat "$WORK_DIR/diff.txt") pels)"
+expect_frozen "pause"
 
 key ctrl+x
 expect_exit 0

@@ -2,8 +2,8 @@
 # window manager, keys from xdotool, screenshots with ImageMagick.
 # Each test script re-runs itself inside xvfb-run; $QUARN and $XCLOSE are set.
 
-QUARN=$1
-XCLOSE=$2
+QUARN=$(realpath "$1")
+XCLOSE=$(realpath "$2")
 SCREEN_W=1280
 SCREEN_H=1024
 
@@ -95,4 +95,19 @@ max_level() {
 # The client area below the menu bar: the bottom 700 rows of the window.
 client_crop() {
     echo "${WIN_W}x700+0+$((WIN_H - 700))"
+}
+
+# expect_frozen WHAT: two screenshots a second apart are identical.
+expect_frozen() {
+    screenshot "$WORK_DIR/frozen1.png"
+    sleep 1
+    screenshot "$WORK_DIR/frozen2.png"
+    /usr/bin/compare -metric AE "$WORK_DIR/frozen1.png" "$WORK_DIR/frozen2.png" null: 2>"$WORK_DIR/diff.txt" ||
+        fail "$1: the paused game still changes ($(cat "$WORK_DIR/diff.txt") pels)"
+}
+
+# The 200 x 200 pels around the centre of the client (the client is the
+# bottom 700 rows, below the menu bar).
+centre_crop() {
+    echo "200x200+$((WIN_W / 2 - 100))+$((WIN_H - 350 - 100))"
 }
