@@ -117,6 +117,8 @@ void quit_game()
     enable_item(ID_QUIT_GAME, false);
     enable_item(ID_PAUSE, false);
     clear_lists();
+    // The ship went with the lists; nothing may reach it until the next game.
+    playerShip = nullptr;
     gameState = STATE_TITLE;
     if (paused) {
         paused = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 
+#include "app/commands.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
@@ -106,20 +107,8 @@ void release_play_state()
 void start_test_game()
 {
     release_play_state();
-    playerShip = create_object(TYPE_SHIP, 1000, 1000, 0, 0.0f, DRAW_POLYLINE, 0, CLR_RED, shipShape, 5);
-    fireDelay = 8;
-    turnStep = 10;
-    missileLife = 20;
-    level = 1;
-    gunMode = 1;
-    paused = 0;
-    rearGun = 0;
-    shield = 0;
-    setup_level();
-    stateTimer = 25;
-    lives = 3;
-    gameState = STATE_PLAYING;
-    score = 0;
+    // The real New Game command: the ship, the new-game values, the first level.
+    new_game();
 }
 
 std::time_t clock_for_kind(LONG kind, LONG modulus, LONG next, std::time_t from)
