@@ -27,7 +27,7 @@ void toggle_pause()
 {
     if (gameState != STATE_PLAYING) return;
     restore_pointer();
-    // Only the player's choice; a pause the focus started stays the focus's.
+    // focusPaused is left alone; only the focus rule sets and clears it.
     if (paused == 1)
         resume_game();
     else

@@ -1,6 +1,8 @@
 // The six languages of the game's texts and the relabelling of the menu.
 #include "app/language.h"
 
+#include <cassert>
+
 #include "app/menu_items.h"
 
 LONG language = 0;
@@ -290,6 +292,8 @@ HWND query_submenu(HWND menu, USHORT id)
 
 void apply_language(HWND menu, LONG l)
 {
+    // The settings reader and the language commands only ever pass 0..5.
+    assert(l >= 0 && l < LANGUAGE_COUNT);
     language = l;
     HWND game = query_submenu(menu, ID_GAME_MENU);
     HWND options = query_submenu(menu, ID_OPTIONS_MENU);

@@ -33,10 +33,23 @@ TEST_F(ShellTest, PlayStartsAGameWithTheNewGameValues)
     command(101);
     EXPECT_EQ(gameState, STATE_PLAYING);
     EXPECT_EQ(stateTimer, 25);
+    EXPECT_EQ(lives, 3);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(level, 1);
     ASSERT_NE(playerShip, nullptr);
     EXPECT_EQ(playerShip->type, TYPE_SHIP);
+    EXPECT_EQ(playerShip->x, 1000);
+    EXPECT_EQ(playerShip->y, 1000);
+    EXPECT_EQ(playerShip->facing, 0);
+    EXPECT_EQ(playerShip->speed, 0.0f);
+    EXPECT_EQ(playerShip->drawMode, DRAW_POLYLINE);
+    EXPECT_EQ(playerShip->life, 0);
     EXPECT_EQ(playerShip->color, CLR_RED);
     EXPECT_EQ(playerShip->pointCount, 5);
+    // Made outside the lists; the level set-up puts it into the world.
+    bool listed = false;
+    for (ObjectNode* node = worldList.head; node; node = node->next) listed = listed || node->object == playerShip;
+    EXPECT_TRUE(listed);
     EXPECT_TRUE(item_disabled(101));
     EXPECT_FALSE(item_disabled(102));
     EXPECT_FALSE(item_disabled(103));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/language.h"
 
@@ -19,6 +20,18 @@ std::string after_tab(const char* text)
 {
     const char* tab = std::strchr(text, '\t');
     return tab ? tab : "";
+}
+
+// The parts of `text` between runs of exactly `gap` blanks.
+std::vector<std::string> words_of(const std::string& text, std::size_t gap)
+{
+    std::vector<std::string> words;
+    const std::string separator(gap, ' ');
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + gap)
+        words.push_back(text.substr(start, at - start));
+    words.push_back(text.substr(start));
+    return words;
 }
 
 // Entries that are menu labels: one mnemonic each and the same shortcut text
@@ -79,5 +92,42 @@ TEST(LanguageTable, CreditsLineNamesTheTeamAndTheYear)
     for (int l = 0; l < LANGUAGE_COUNT; ++l) {
         EXPECT_NE(std::strstr(entry(l, 26), "Quarn Blitzvane"), nullptr) << l;
         EXPECT_NE(std::strstr(entry(l, 26), "2026"), nullptr) << l;
+    }
+}
+
+// The high-score heading is spelled out letter by letter: one blank between
+// letters, two between words, in every language.
+TEST(LanguageTable, HiscoreHeadingSpacesItsLettersAndWords)
+{
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        const std::string heading = entry(l, 23);
+        SCOPED_TRACE(heading);
+        const std::vector<std::string> words = words_of(heading, 2);
+        ASSERT_GE(words.size(), 4u);
+        EXPECT_EQ(words[0], "Q U A R N");
+        EXPECT_EQ(words[2], "O S / 2");
+        for (const std::string& word : words) {
+            ASSERT_EQ(word.size() % 2, 1u) << word;
+            for (std::size_t i = 0; i < word.size(); ++i) EXPECT_EQ(word[i] == ' ', i % 2 == 1) << word;
+        }
+    }
+}
+
+// The column header has the same layout in every language: its second and
+// third words start at the same columns, and two blanks lead to the last.
+TEST(LanguageTable, HiscoreColumnHeaderKeepsItsColumns)
+{
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        const std::string header = entry(l, 24);
+        SCOPED_TRACE(header);
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i < header.size(); ++i)
+            if (header[i] != ' ' && (i == 0 || header[i - 1] == ' ')) starts.push_back(i);
+        ASSERT_EQ(starts.size(), 4u);
+        EXPECT_EQ(starts[0], 0u);
+        EXPECT_EQ(starts[1], 8u);
+        EXPECT_EQ(starts[2], 22u);
+        const std::size_t endOfScore = header.find_last_not_of(' ', starts[3] - 1) + 1;
+        EXPECT_EQ(starts[3] - endOfScore, 2u);
     }
 }
