@@ -262,29 +262,42 @@ TEST_F(Enemies, PolygunzzThrustWithYellowExhaustAndShoot)
             draws.push_back({1, 0});
         }
         draws.push_back({c.gunChance, 0});
-        seed_random(seed_for(draws));
+        Draws expected(seed_for(draws));
         run_behaviour(object);
         EXPECT_EQ(object->facing, c.turn);
         EXPECT_GT(object->speed, 0.0f);
-        ASSERT_EQ(count_type(effectList, TYPE_PARTICLE), 3);
-        for (const GameObject* particle : objects_of(effectList)) {
+        expected.skip(1);
+        // Made first is last in the list. Each particle draws its angle, its
+        // life, then its speed.
+        std::vector<GameObject*> particles = objects_of(effectList);
+        ASSERT_EQ(particles.size(), 3u);
+        for (auto it = particles.rbegin(); it != particles.rend(); ++it) {
+            const GameObject* particle = *it;
             EXPECT_EQ(particle->color, CLR_YELLOW);
             EXPECT_EQ(particle->x, nose.x);
             EXPECT_EQ(particle->y, nose.y);
-            EXPECT_GE(particle->facing, c.turn + 160);
-            EXPECT_LE(particle->facing, c.turn + 199);
-            EXPECT_GE(particle->life, 3);
-            EXPECT_LE(particle->life, 6);
-            EXPECT_GE(particle->speed, 28.0f);
-            EXPECT_LE(particle->speed, static_cast<float>(c.maxExhaustSpeed));
+            EXPECT_EQ(particle->facing, c.turn + 160 + expected.next(40));
+            EXPECT_EQ(particle->life, expected.next(4) + 3);
+            EXPECT_EQ(particle->speed, static_cast<float>(expected.next(c.maxExhaustSpeed - 27) + 28));
         }
-        EXPECT_EQ(count_type(worldList, TYPE_SHOT), c.shots);
-        for (const GameObject* shot : objects_of(worldList)) {
+        expected.skip(1);
+        std::vector<GameObject*> shots;
+        for (GameObject* shot : objects_of(worldList)) {
             if (shot->type == TYPE_SHOT) {
-                EXPECT_EQ(shot->color, CLR_PALEGRAY);
-                EXPECT_EQ(shot->speed, 29.0f);
-                EXPECT_EQ(shot->facing, c.turn);
+                shots.insert(shots.begin(), shot);
             }
+        }
+        ASSERT_EQ(shots.size(), static_cast<size_t>(c.shots));
+        for (size_t i = 0; i < shots.size(); ++i) {
+            const GameObject* shot = shots[i];
+            EXPECT_EQ(shot->color, CLR_PALEGRAY);
+            EXPECT_EQ(shot->speed, 29.0f);
+            EXPECT_EQ(shot->facing, c.turn);
+            EXPECT_EQ(shot->life, expected.next(10) + 30);
+            // The nose, or the gunship's two wing tips in turn.
+            const POINTL from = object->screen[i == 0 ? 0 : 4];
+            EXPECT_EQ(shot->x, from.x);
+            EXPECT_EQ(shot->y, from.y);
         }
     }
 }
@@ -366,6 +379,102 @@ TEST_F(Enemies, ALargeRockLeavesFourFragmentsAndMaybePickups)
         EXPECT_EQ(pickups, c.pickups);
         EXPECT_EQ(fragments, 4);
         EXPECT_EQ(targetsLeft, 4);
+    }
+}
+
+namespace {
+
+// A rock or pickup as its maker must have drawn it.
+struct Made {
+    LONG type;
+    float speed;
+    LONG facing;
+    LONG spin;           // -1 for pickups, which draw none
+    LONG firstOutlineX;  // -1 for pickups, whose outline is fixed
+    LONG color;
+
+    bool operator==(const Made&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Made& m)
+{
+    return out << "{type " << m.type << " speed " << m.speed << " facing " << m.facing << " spin " << m.spin
+               << " outline " << m.firstOutlineX << " colour " << m.color << "}";
+}
+
+// Rocks draw their outline (two numbers a point), speed, facing, then the
+// factory's spin.
+Made expected_rock(Draws& draws, LONG type, LONG points, LONG radius, LONG speeds, LONG slowest, LONG spins,
+                   LONG color)
+{
+    const LONG firstX = draws.next(radius) + radius / 2;
+    draws.skip(2 * points - 1);
+    const float speed = static_cast<float>(draws.next(speeds) + slowest);
+    const LONG facing = draws.next(360);
+    return {type, speed, facing, draws.next(spins) + 1, firstX, color};
+}
+
+std::vector<Made> made_in_order(const ObjectList& list)
+{
+    std::vector<Made> made;
+    for (const GameObject* object : objects_of(list)) {
+        const bool rock = object->type == TYPE_ROCK_MEDIUM || object->type == TYPE_ROCK_SMALL;
+        made.insert(made.begin(), Made{object->type, object->speed, object->facing, rock ? object->spin : -1,
+                                       rock ? object->model[0].x : -1, object->color});
+    }
+    return made;
+}
+
+}  // namespace
+
+TEST_F(Enemies, ALargeRockDrawsItsDropThenEachPickupThenEachFragment)
+{
+    for (const std::vector<std::pair<LONG, LONG>>& start : {std::vector<std::pair<LONG, LONG>>{{2, 0}, {7, 0}},
+                                                            std::vector<std::pair<LONG, LONG>>{{2, 1}}}) {
+        reset_play_state();
+        Draws draws(seed_for(start));
+        std::vector<Made> expected;
+        if (draws.next(2) == 0) {
+            draws.skip(1);  // k = 0: all five pickups
+            for (LONG type : {TYPE_PICKUP_RANGE, TYPE_PICKUP_REAR_GUN, TYPE_PICKUP_SHIELD, TYPE_PICKUP_RAPID_FIRE,
+                              TYPE_PICKUP_TWIN_GUN}) {
+                const float speed = static_cast<float>(draws.next(4) + 2);
+                expected.push_back({type, speed, draws.next(360), -1, -1, CLR_PALEGRAY});
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            switch (draws.next(3)) {
+            case 2:
+                expected.push_back(expected_rock(draws, TYPE_ROCK_SMALL, 4, 50, 20, 4, 25, CLR_BROWN));
+                break;
+            case 1:
+                expected.push_back(expected_rock(draws, TYPE_ROCK_MEDIUM, 6, 70, 10, 6, 15, CLR_DARKGREEN));
+                break;
+            default:
+                expected.push_back(expected_rock(draws, TYPE_ROCK_MEDIUM, 8, 80, 8, 4, 15, CLR_GREEN));
+                break;
+            }
+        }
+        const LONG after = draws.next();
+        break_rock(400, 500, TYPE_ROCK_LARGE);
+        EXPECT_EQ(made_in_order(worldList), expected);
+        EXPECT_EQ(next_random(), after);
+    }
+}
+
+TEST_F(Enemies, AMediumRockDrawsAFreshCountBeforeEachSmallRock)
+{
+    for (ULONG seed = 0; seed < 40; ++seed) {
+        reset_play_state();
+        Draws draws(seed);
+        std::vector<Made> expected;
+        while (static_cast<LONG>(expected.size()) < draws.next(3) + 1) {
+            expected.push_back(expected_rock(draws, TYPE_ROCK_SMALL, 4, 50, 16, 2, 25, CLR_YELLOW));
+        }
+        const LONG after = draws.next();
+        break_rock(400, 500, TYPE_ROCK_MEDIUM);
+        EXPECT_EQ(made_in_order(worldList), expected) << "seed " << seed;
+        EXPECT_EQ(next_random(), after) << "seed " << seed;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "app/language.h"
 
 #include "objects/lists.h"
-#include "objects/random.h"
 #include "objects/shapes.h"
 #include "play/level.h"
 #include "play/state.h"
@@ -142,27 +141,99 @@ TEST_F(LevelSetup, TargetsStartAwayFromTheShip)
     }
 }
 
-TEST_F(LevelSetup, SatellitesDrawFacingThenYThenX)
+namespace {
+
+// What a new target must look like when its numbers come from `draws` in the
+// order the set-up draws them; -1 where a field is not drawn.
+struct Expected {
+    LONG x, y, facing;
+    float speed;
+    LONG spin;
+    LONG firstOutlineX;
+};
+
+Expected expected_target(LONG type, Draws& draws)
 {
-    testClockSeconds = clock_for_kind(0);
-    seed_random(static_cast<ULONG>(testClockSeconds));
-    next_random();  // the kind
-    const LONG facing = next_random() % 360;
-    const LONG y = next_random() % 1200 - 600;
-    const LONG x = next_random() % 2000;
-    start_test_game();
-    // The first satellite made is the last in the list.
-    GameObject* first = nullptr;
-    for (GameObject* object : objects_of(worldList)) {
-        if (object->type == TYPE_SATELLITE) {
-            first = object;
+    switch (type) {
+    case TYPE_SATELLITE: {
+        const LONG facing = draws.next(360);
+        const LONG y = draws.next(1200) - 600;
+        return {draws.next(2000), y, facing, 3.0f, -1, -1};
+    }
+    case TYPE_ROCK_LARGE: {
+        // The outline first: two numbers per point, x's radius before y's.
+        const LONG firstX = draws.next(100) + 50;
+        draws.skip(2 * 10 - 1);
+        const float speed = static_cast<float>(draws.next(8) + 2);
+        const LONG facing = draws.next(360);
+        const LONG y = draws.next(1200) - 600;
+        const LONG x = draws.next(1200) - 600;
+        return {x, y, facing, speed, draws.next(8) + 1, firstX};
+    }
+    case TYPE_FACTORY: {
+        const float speed = static_cast<float>(draws.next(8) + 2);
+        const LONG facing = draws.next(360);
+        const LONG y = draws.next(2000);
+        return {draws.edge(), y, facing, speed, -1, -1};
+    }
+    case TYPE_FIGHTER: {
+        const LONG y = draws.next(2000);
+        return {draws.edge(), y, 0, 3.0f, -1, -1};
+    }
+    case TYPE_GUNSHIP: {
+        const LONG y = draws.edge();
+        return {draws.next(2000), y, 0, 4.0f, -1, -1};
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(LevelSetup, EachTargetDrawsItsNumbersInOrder)
+{
+    struct Case {
+        LONG level;
+        LONG kind;
+        LONG satelliteDraw;  // rand() % 7 of the satellite count; none in kind 0
+        LONG type;           // the first target made of this type is checked
+        int before;          // numbers drawn before it
+    };
+    const Case cases[] = {
+        // level kind draw type              before
+        {1,     0,   -1,  TYPE_SATELLITE,    1},          // kind; no count in a swarm
+        {6,     7,    0,  TYPE_SATELLITE,    2},          // kind, count 1
+        {6,     7,    0,  TYPE_ROCK_LARGE,   2 + 3},      // after the one satellite
+        {3,     3,    0,  TYPE_FACTORY,      2},
+        {1,     2,    0,  TYPE_FIGHTER,      2},
+        {1,     2,    0,  TYPE_GUNSHIP,      2 + 4 * 2},  // after the four fighters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        testClockSeconds = clock_for_kind(c.kind, 7, c.satelliteDraw);
+        Draws draws(static_cast<ULONG>(testClockSeconds));
+        draws.skip(c.before);
+        const Expected expected = expected_target(c.type, draws);
+        start_level(c.level, c.kind, c.satelliteDraw);
+        // Targets go to the front of the list: the first made is the last.
+        const GameObject* first = nullptr;
+        for (const GameObject* object : objects_of(worldList)) {
+            first = object->type == c.type ? object : first;
+        }
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->x, expected.x);
+        EXPECT_EQ(first->y, expected.y);
+        EXPECT_EQ(first->facing, expected.facing);
+        EXPECT_EQ(first->heading, expected.facing);
+        EXPECT_EQ(first->speed, expected.speed);
+        if (expected.spin >= 0) {
+            EXPECT_EQ(first->spin, expected.spin);
+        }
+        if (expected.firstOutlineX >= 0) {
+            EXPECT_EQ(first->model[0].x, expected.firstOutlineX);
+            EXPECT_EQ(first->model[9].x, expected.firstOutlineX);
         }
     }
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->facing, facing);
-    EXPECT_EQ(first->y, y);
-    EXPECT_EQ(first->x, x);
-    EXPECT_EQ(first->speed, 3.0f);
 }
 
 TEST_F(LevelSetup, StrongShieldGivesTheShipItsOutline)

@@ -124,6 +124,32 @@ std::time_t clock_for_kind(LONG kind, LONG modulus, LONG next, std::time_t from)
     }
 }
 
+Draws::Draws(ULONG seed)
+{
+    seed_random(seed);
+    numbers_.reserve(4096);
+    for (int i = 0; i < 4096; ++i) {
+        numbers_.push_back(next_random());
+    }
+    seed_random(seed);
+}
+
+LONG Draws::next()
+{
+    if (used_ == numbers_.size()) {
+        ADD_FAILURE() << "more draws than the test foresaw";
+        return 0;
+    }
+    return numbers_[used_++];
+}
+
+void Draws::skip(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        next();
+    }
+}
+
 std::vector<GameObject*> objects_of(const ObjectList& list)
 {
     std::vector<GameObject*> objects;

@@ -32,6 +32,23 @@ void start_test_game();
 // `kind` and whose next draw modulo `modulus` is `next` (any when -1).
 std::time_t clock_for_kind(LONG kind, LONG modulus = 1, LONG next = -1, std::time_t from = 0);
 
+// The numbers the random source gives from `seed`, read one by one in the
+// order the game must draw them. Making one seeds the source, so the code
+// under test draws the same numbers next.
+class Draws {
+public:
+    explicit Draws(ULONG seed);
+    LONG next();
+    LONG next(LONG modulus) { return next() % modulus; }
+    // random_edge: 2000 for an even number, else 0.
+    LONG edge() { return next() % 2 == 0 ? 2000 : 0; }
+    void skip(int count);
+
+private:
+    std::vector<LONG> numbers_;
+    size_t used_ = 0;
+};
+
 // Objects of a list, head first.
 std::vector<GameObject*> objects_of(const ObjectList& list);
 int count_type(const ObjectList& list, LONG type);

@@ -161,19 +161,22 @@ TEST_F(ShipControl, ThrustPushesTheShipAndLeavesAPlumeOfExhaust)
         playerShip = place(&worldList, TYPE_SHIP, 1000, 1000, shipShape, 5, 30);
         exhaustCount = count;
         hold_actions(thrust);
+        Draws draws(static_cast<ULONG>(count));
         control_ship();
         hold_actions(0);
         EXPECT_FLOAT_EQ(playerShip->speed, 2.0f);
-        EXPECT_EQ(count_type(effectList, TYPE_PARTICLE), count);
-        for (const GameObject* particle : objects_of(effectList)) {
+        const std::vector<GameObject*> particles = objects_of(effectList);
+        ASSERT_EQ(particles.size(), static_cast<size_t>(count));
+        // Made first is last in the list; each draws its angle in the cone
+        // 160..199 behind the ship, its life 3..6, then its speed 28..37.
+        for (auto it = particles.rbegin(); it != particles.rend(); ++it) {
+            const GameObject* particle = *it;
+            EXPECT_EQ(particle->type, TYPE_PARTICLE);
             EXPECT_EQ(particle->x, 1000);
             EXPECT_EQ(particle->y, 1000);
-            EXPECT_GE(particle->facing, 30 + 160);
-            EXPECT_LE(particle->facing, 30 + 199);
-            EXPECT_GE(particle->life, 3);
-            EXPECT_LE(particle->life, 6);
-            EXPECT_GE(particle->speed, 28.0f);
-            EXPECT_LE(particle->speed, 37.0f);
+            EXPECT_EQ(particle->facing, 30 + 160 + draws.next(40));
+            EXPECT_EQ(particle->life, draws.next(4) + 3);
+            EXPECT_EQ(particle->speed, static_cast<float>(draws.next(10) + 28));
             EXPECT_EQ(particle->color, CLR_WHITE);
             EXPECT_EQ(particle->drawMode, DRAW_PIXEL);
         }

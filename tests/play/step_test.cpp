@@ -133,6 +133,66 @@ TEST_F(GameStep, ArrivalTestsAreDrawnOnEveryTick)
     }
 }
 
+TEST_F(GameStep, ArrivalsDrawTheirPlaceRightAfterTheirOwnTest)
+{
+    level = 1000;  // the fighter's test always holds
+    for (int i = 0; i < 6; ++i) {
+        rock(100 + 50 * i, 1500);
+    }
+    // A seed on which the factory's and the gunship's tests hold as well.
+    ULONG seed = 0;
+    for (;; ++seed) {
+        seed_random(seed);
+        if (next_random() % 2500 != 0) {
+            continue;
+        }
+        for (int i = 0; i < 4 + 1 + 2; ++i) {
+            next_random();
+        }
+        if (next_random() % 1500 == 0) {
+            break;
+        }
+    }
+    Draws draws(seed);
+    draws.skip(1);
+    const float factorySpeed = static_cast<float>(draws.next(8) + 4);
+    const LONG factoryFacing = draws.next(360);
+    const LONG factoryY = draws.edge();
+    const LONG factoryX = draws.edge();
+    draws.skip(1);
+    const LONG fighterY = draws.edge();
+    const LONG fighterX = draws.next(2000);
+    draws.skip(1);
+    const LONG gunshipY = draws.next(2000);
+    const LONG gunshipX = draws.edge();
+    const LONG after = draws.next();
+
+    game_step(noSurface);
+    EXPECT_EQ(next_random(), after);
+    EXPECT_EQ(targetsLeft, 9);
+    // Each went to the front: the gunship, the fighter, the factory.
+    const std::vector<GameObject*> world = objects_of(worldList);
+    ASSERT_GE(world.size(), 3u);
+    const GameObject* gunship = world[0];
+    const GameObject* fighter = world[1];
+    const GameObject* factory = world[2];
+    EXPECT_EQ(factory->type, TYPE_FACTORY);
+    EXPECT_EQ(factory->speed, factorySpeed);
+    EXPECT_EQ(factory->facing, factoryFacing);
+    EXPECT_EQ(factory->y, factoryY);
+    EXPECT_EQ(factory->x, factoryX);
+    EXPECT_EQ(factory->color, CLR_BROWN);
+    EXPECT_EQ(fighter->type, TYPE_FIGHTER);
+    EXPECT_EQ(fighter->y, fighterY);
+    EXPECT_EQ(fighter->x, fighterX);
+    EXPECT_EQ(fighter->facing, 0);
+    EXPECT_EQ(gunship->type, TYPE_GUNSHIP);
+    EXPECT_EQ(gunship->y, gunshipY);
+    EXPECT_EQ(gunship->x, gunshipX);
+    EXPECT_EQ(gunship->speed, 4.0f);
+    EXPECT_EQ(gunship->color, CLR_CYAN);
+}
+
 TEST_F(GameStep, EnemiesArriveOnlyWhileMoreThanFiveTargetsAreLeft)
 {
     level = 1000;  // a fighter on every tick that allows one

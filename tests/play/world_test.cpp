@@ -9,6 +9,7 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
+#include "play/kills.h"
 #include "play/state.h"
 #include "play/step.h"
 #include "play/world.h"
@@ -186,6 +187,84 @@ TEST_F(WorldPass, OneSatelliteInFiveSurvivesAHitAsAHostileOne)
             EXPECT_EQ(satellite->life, 2);
         }
     }
+}
+
+TEST_F(WorldPass, AKilledSatelliteDrawsItsFateThenItsWreckThenItsSparks)
+{
+    struct Case {
+        bool turns;  // rand() % 5 is 0
+        bool detailed;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.turns * 10 + c.detailed);
+        reset_play_state();
+        if (!c.detailed) {
+            burstLarge = burstMedium = burstSmall = 9;
+        }
+        GameObject* satellite = target(TYPE_SATELLITE, 1000, 1000, satelliteShape, 8);
+        // Drawn at facing 0, its tip lies at (1000, 990), inside the satellite.
+        GameObject* shot = place(&worldList, TYPE_SHOT, 974, 990, shotShape, 2, 0, 40.0f, 20, DRAW_SEGMENTS);
+        ULONG seed = 0;
+        for (;; ++seed) {
+            seed_random(seed);
+            if ((next_random() % 5 == 0) == c.turns) {
+                break;
+            }
+        }
+        Draws draws(seed);
+        draws.skip(1);
+        // The wreck only at high and medium detail: facing, speed, spin each.
+        const int sticks = c.detailed ? 6 : 0;
+        std::vector<LONG> stickFacings;
+        for (int i = 0; i < sticks; ++i) {
+            stickFacings.push_back(draws.next(360));
+            draws.skip(2);
+        }
+        std::vector<LONG> sparkFacings;
+        for (int i = 0; i < burstMedium; ++i) {
+            sparkFacings.push_back(draws.next(360));
+            draws.skip(1);
+        }
+        const LONG after = draws.next();
+
+        shot_hits(shot);
+        EXPECT_EQ(next_random(), after);
+        EXPECT_EQ(score, 20);
+        EXPECT_EQ(satellite->type, c.turns ? TYPE_HOSTILE_SATELLITE : TYPE_SATELLITE);
+        std::vector<LONG> madeSticks;
+        std::vector<LONG> madeSparks;
+        for (const GameObject* object : objects_of(effectList)) {
+            std::vector<LONG>& made = object->type == TYPE_DEBRIS ? madeSticks : madeSparks;
+            made.insert(made.begin(), object->facing);
+        }
+        EXPECT_EQ(madeSticks, stickFacings);
+        EXPECT_EQ(madeSparks, sparkFacings);
+    }
+}
+
+TEST_F(WorldPass, AKilledLargeRockSparksBeforeItBreaksUp)
+{
+    GameObject* rock = target(TYPE_ROCK_LARGE, 1000, 1000);
+    GameObject* shot = place(&worldList, TYPE_SHOT, 964, 1000, shotShape, 2, 0, 40.0f, 20, DRAW_SEGMENTS);
+    Draws draws(321);
+    std::vector<LONG> sparkFacings;
+    for (int i = 0; i < burstLarge; ++i) {
+        sparkFacings.push_back(draws.next(360));
+        draws.skip(1);
+    }
+    const bool drops = draws.next(2) == 0;
+    shot_hits(shot);
+    EXPECT_EQ(rock->life, 3);
+    std::vector<LONG> madeSparks;
+    for (const GameObject* object : objects_of(effectList)) {
+        madeSparks.insert(madeSparks.begin(), object->facing);
+    }
+    EXPECT_EQ(madeSparks, sparkFacings);
+    int pickups = 0;
+    for (const GameObject* object : objects_of(worldList)) {
+        pickups += object->type >= TYPE_PICKUP_TWIN_GUN && object->type <= TYPE_PICKUP_RAPID_FIRE ? 1 : 0;
+    }
+    EXPECT_EQ(pickups > 0, drops);
 }
 
 TEST_F(WorldPass, ABrokenRockBreaksUpIntoCountedFragments)
