@@ -37,17 +37,19 @@ constexpr int textLevel = 20;
 constexpr LONG kindTextHeight = 1600;
 constexpr LONG levelTextHeight = 800;
 
+// The targets of a level; speed is base + rand() % range (the base alone when
+// the range is 0).
 constexpr Placement satellite = {
-    //  type      x                y                 facing  speed  color      shape           points
-    TYPE_SATELLITE, Coord::anywhere, Coord::offCentre, true, 3, 0, CLR_CYAN, satelliteShape, 8};
+    // type           x                 y                  facing  base range  colour     shape           points
+    TYPE_SATELLITE,   Coord::anywhere,  Coord::offCentre,  true,   3,   0,     CLR_CYAN,  satelliteShape, 8};
 constexpr Placement fighter = {
-    TYPE_FIGHTER, Coord::edge, Coord::anywhere, false, 3, 0, CLR_BLUE, fighterShape, 5};
+    TYPE_FIGHTER,     Coord::edge,      Coord::anywhere,   false,  3,   0,     CLR_BLUE,  fighterShape,   5};
 constexpr Placement gunship = {
-    TYPE_GUNSHIP, Coord::anywhere, Coord::edge, false, 4, 0, CLR_CYAN, gunshipShape, 7};
+    TYPE_GUNSHIP,     Coord::anywhere,  Coord::edge,       false,  4,   0,     CLR_CYAN,  gunshipShape,   7};
 constexpr Placement factory = {
-    TYPE_FACTORY, Coord::edge, Coord::anywhere, true, 2, 8, CLR_BROWN, factoryShape, 8};
+    TYPE_FACTORY,     Coord::edge,      Coord::anywhere,   true,   2,   8,     CLR_BROWN, factoryShape,   8};
 constexpr Placement largeRock = {
-    TYPE_ROCK_LARGE, Coord::offCentre, Coord::offCentre, true, 2, 8, CLR_GREEN, rockShapeLarge, 10};
+    TYPE_ROCK_LARGE,  Coord::offCentre, Coord::offCentre,  true,   2,   8,     CLR_GREEN, rockShapeLarge, 10};
 
 constexpr LONG satellitesOfSwarm = 10;
 constexpr LONG mostSatellites = 4;

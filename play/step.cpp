@@ -43,10 +43,10 @@ struct Arrival {
 };
 
 constexpr Arrival arrivals[] = {
-    // chance        type          x                y                facing  speed  colour     shape         points
-    {2500, false, {TYPE_FACTORY, Coord::edge,     Coord::edge,     true,   4, 8, CLR_BROWN, factoryShape, 8}},
-    {1000, true,  {TYPE_FIGHTER, Coord::anywhere, Coord::edge,     false,  4, 0, CLR_BLUE,  fighterShape, 5}},
-    {1500, false, {TYPE_GUNSHIP, Coord::edge,     Coord::anywhere, false,  4, 0, CLR_CYAN,  gunshipShape, 7}},
+    // chance below  type           x                y                facing base range colour     shape         points
+    {2500, false, {TYPE_FACTORY, Coord::edge,     Coord::edge,     true,  4,   8,    CLR_BROWN, factoryShape, 8}},
+    {1000, true,  {TYPE_FIGHTER, Coord::anywhere, Coord::edge,     false, 4,   0,    CLR_BLUE,  fighterShape, 5}},
+    {1500, false, {TYPE_GUNSHIP, Coord::edge,     Coord::anywhere, false, 4,   0,    CLR_CYAN,  gunshipShape, 7}},
 };
 
 constexpr LONG clearBursts = 10;
