@@ -9,6 +9,7 @@ namespace {
 
 constexpr LONG fieldSize = 2000;
 constexpr float maxThrustSpeed = 28.0f;
+constexpr float maxStep = 1999.0f;
 constexpr double degree = 0.017453292519943295;
 constexpr double fullTurn = 6.283185307179586;
 
@@ -22,12 +23,13 @@ void move_object(GameObject* object)
     }
     const float speed = object->speed;
     // Only whole units move; a fraction below one leaves the object in place.
-    // Speeds beyond any int are clamped rather than converted undefined.
+    // A step is capped just short of the field, far beyond any speed of play,
+    // so that the single wrap below always brings a wild object back.
     LONG s = 0;
-    if (speed >= 2147483520.0f) {
-        s = 2147483520;
-    } else if (speed <= -2147483520.0f) {
-        s = -2147483520;
+    if (speed >= maxStep) {
+        s = static_cast<LONG>(maxStep);
+    } else if (speed <= -maxStep) {
+        s = -static_cast<LONG>(maxStep);
     } else if (!std::isnan(speed)) {
         s = static_cast<LONG>(speed);
     }

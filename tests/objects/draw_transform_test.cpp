@@ -134,6 +134,39 @@ TEST_F(DrawTransform, BlackHoleWarpsOnlyRocks)
     EXPECT_EQ(sinShift, 10);
 }
 
+// Both level kinds at once: big space's halving wins over the rock warp, and
+// text keeps its size under either.
+TEST_F(DrawTransform, BigSpaceOverridesTheBlackHoleWarp)
+{
+    struct Case {
+        LONG blackHole;
+        LONG big;
+        LONG type;
+        LONG facing;
+        LONG dx;
+        LONG dy;
+    };
+    const Case cases[] = {
+        // black big  type              facing   dx    dy
+        {1,    1,   TYPE_ROCK_LARGE,     90,      0,   50},
+        {1,    1,   TYPE_ROCK_SMALL,      0,     50,    0},
+        {1,    1,   TYPE_GLYPH,          90,      0,  100},
+        {1,    0,   TYPE_GLYPH,          90,      0,  100},
+        {0,    1,   TYPE_ROCK_MEDIUM,    90,      0,   50},
+    };
+    const POINTL far[1] = {{100, 0}};
+    for (const Case& c : cases) {
+        blackHoleZone = c.blackHole;
+        bigSpace = c.big;
+        GameObject* object = make(c.type, c.facing, far, 1);
+        draw_object(noSurface, object);
+        EXPECT_EQ(object->screen[0].x - 1000, c.dx) << "type " << c.type << " facing " << c.facing;
+        EXPECT_EQ(object->screen[0].y - 1000, c.dy) << "type " << c.type << " facing " << c.facing;
+        EXPECT_EQ(cosShift, 10);
+        EXPECT_EQ(sinShift, 10);
+    }
+}
+
 TEST_F(DrawTransform, ScaledDrawMagnifiesWithoutLevelKinds)
 {
     bigSpace = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "objects/motion.h"
 #include "objects/shapes.h"
@@ -91,6 +92,25 @@ TEST_F(Motion, RestingObjectNeitherMovesNorWraps)
         move_object(m.object);
         EXPECT_EQ(m.object->x, -500);
         EXPECT_EQ(m.object->y, 2600);
+    }
+}
+
+// Far beyond play, but still a defined outcome: the object keeps inside the
+// field however long it flies.
+TEST_F(Motion, WildSpeedsStayInTheField)
+{
+    for (float speed : {1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN(), 2500.0f}) {
+        for (LONG heading : {0, 45, 180, 300}) {
+            Mover m(1000, 1000, speed, heading);
+            for (int tick = 0; tick < 5000; ++tick) {
+                move_object(m.object);
+                ASSERT_GE(m.object->x, 1) << "speed " << speed << " heading " << heading;
+                ASSERT_LE(m.object->x, 2000) << "speed " << speed << " heading " << heading;
+                ASSERT_GE(m.object->y, 1) << "speed " << speed << " heading " << heading;
+                ASSERT_LE(m.object->y, 2000) << "speed " << speed << " heading " << heading;
+            }
+        }
     }
 }
 
