@@ -5,6 +5,35 @@
 
 #include "pm/os2.h"
 
+// Defaults that the sanitizer runtimes read at start-up, so that a test
+// program run on its own, not only through the test script, reports only our
+// own faults. Without the sanitizers these functions are never called. They
+// live here because this file is always linked.
+extern "C" {
+
+const char* __asan_default_options()
+{
+    return "detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+// Memory that system libraries keep for the life of the process.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"  // font caches
+           "leak:libX11.so\n"         // display connection data
+           "leak:libxcb.so\n"
+           "leak:libdbus-1.so\n"      // the session bus connection
+           "leak:libSDL2\n";          // joystick driver tables
+}
+
+}
+
+
 int main(int argc, char** argv)
 {
     // Tests never need a screen; they run on the toolkit's offscreen platform
