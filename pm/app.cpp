@@ -54,6 +54,7 @@ BOOL WinTerminate(HAB hab)
     for (HWND hwnd : window_all())
         WinDestroyWindow(hwnd);
     timers_stop_all();
+    presspaces_close_all();
     queue_clear();
     keyboard_clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -24,6 +24,7 @@ struct WindowRecord {
     QWidget* widget = nullptr;
     Surface* surface = nullptr;  // client windows of registered classes only
     QRegion invalid;             // device pels, top-left origin (Qt orientation)
+    ULONG paintsBegun = 0;       // WinBeginPaint calls so far, to tell whether a WM_PAINT painted
 };
 
 // The record of `hwnd`, nullptr for a handle that is not (or no longer) a window.
@@ -38,3 +39,9 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
 // Copies the surface to the screen inside the widget's paint event; never
 // calls a window procedure.
 void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect);
+
+// ---- presentation spaces, pm/presspace.cpp ----
+// Closes every presentation space of `hwnd` (the window is going away) or of
+// every window (the layer ends); their handles are refused from then on.
+void presspaces_close_window(HWND hwnd);
+void presspaces_close_all();

@@ -71,8 +71,9 @@ void queue_wait()
     loop.exec();
     waiting = outer;
     // A wait nested inside the outer one's event handling may have left work
-    // that the outer wait has not been told about.
-    if (outer && !queue.empty())
+    // (a message, an invalid area) that the outer wait was never told about;
+    // the outer WinGetMsg looks again and waits again if there is none.
+    if (outer)
         outer->quit();
 }
 
@@ -107,7 +108,7 @@ void queue_clear()
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    if (hwnd != NULLHANDLE && !window_entry(hwnd))
+    if (!layer_running() || (hwnd != NULLHANDLE && !window_entry(hwnd)))
         return FALSE;
     QMSG message{hwnd, msg, mp1, mp2, static_cast<ULONG>(QDateTime::currentMSecsSinceEpoch()), {0, 0}, 0};
     queue.push_back(message);
@@ -155,11 +156,14 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg)
 {
     if (!pqmsg)
         return 0;
+    const WindowRecord* before = pm_window(pqmsg->hwnd);
+    const ULONG paintsBefore = before ? before->paintsBegun : 0;
     MRESULT result = WinSendMsg(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2);
     // A paint handler that never began painting leaves the area valid all the
-    // same, or the loop would offer the same paint for ever.
+    // same, or the loop would offer the same paint for ever. One that did
+    // keeps whatever it invalidated after it began.
     if (pqmsg->msg == WM_PAINT)
-        if (WindowRecord* record = pm_window(pqmsg->hwnd))
+        if (WindowRecord* record = pm_window(pqmsg->hwnd); record && record->paintsBegun == paintsBefore)
             record->invalid = QRegion();
     return result;
 }

@@ -36,10 +36,13 @@ constexpr uint32_t paletteRgb[] = {
 };
 static_assert(std::size(paletteRgb) == 18);
 
-// A handful of presentation spaces are open at a time (one per tick or paint);
-// a handle carries its slot and a generation, so a released one is refused.
-constexpr int slotCount = 16;
-constexpr ULONG slotBits = 8;
+// A handful of presentation spaces are open at a time (one per tick or paint).
+// A handle is (generation << 16) | slot with the slot 1..15: the low half of
+// a window handle is 16 or more, so neither kind can pass for the other, and
+// the generation refuses a released handle.
+constexpr int slotCount = 15;
+constexpr ULONG slotMask = 0xFFFFu;
+constexpr ULONG generationShift = 16;
 
 struct Slot {
     bool used = false;
@@ -54,20 +57,20 @@ HPS open_space(HWND hwnd, bool forPaint)
         Slot& slot = spaceTable[i];
         if (slot.used) continue;
         slot.used = true;
-        slot.generation = (slot.generation + 1) & 0x00FFFFFFu;
+        slot.generation = (slot.generation + 1) & 0xFFFFu;
         if (slot.generation == 0) slot.generation = 1;
         slot.space = PresSpace{};
         slot.space.hwnd = hwnd;
         slot.space.forPaint = forPaint;
         palette_pixel(slot.space.color, slot.space.pixel);
-        return (slot.generation << slotBits) | ULONG(i + 1);
+        return (slot.generation << generationShift) | ULONG(i + 1);
     }
     return NULLHANDLE;
 }
 
 void close_space(HPS hps)
 {
-    spaceTable[(hps & ((1u << slotBits) - 1)) - 1].used = false;
+    spaceTable[(hps & slotMask) - 1].used = false;
 }
 
 int64_t area(const QRect& r)
@@ -113,11 +116,22 @@ void present(const PresSpace& space)
 
 PresSpace* presspace(HPS hps)
 {
-    const ULONG index = hps & ((1u << slotBits) - 1);
+    const ULONG index = hps & slotMask;
     if (index == 0 || index > ULONG(slotCount)) return nullptr;
     Slot& slot = spaceTable[index - 1];
-    if (!slot.used || slot.generation != (hps >> slotBits)) return nullptr;
+    if (!slot.used || slot.generation != (hps >> generationShift)) return nullptr;
     return &slot.space;
+}
+
+void presspaces_close_window(HWND hwnd)
+{
+    for (Slot& slot : spaceTable)
+        if (slot.used && slot.space.hwnd == hwnd) slot.used = false;
+}
+
+void presspaces_close_all()
+{
+    for (Slot& slot : spaceTable) slot.used = false;
 }
 
 bool palette_pixel(LONG color, uint32_t& pixel)
@@ -152,6 +166,7 @@ HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint)
     if (!hps) return NULLHANDLE;
     QRect bounds = window->invalid.boundingRect();
     window->invalid = QRegion();
+    ++window->paintsBegun;
     const int height = window->surface ? window->surface->image.height() : 0;
     if (window->surface) bounds &= window->surface->image.rect();
     if (prclPaint) {

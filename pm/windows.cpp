@@ -387,6 +387,7 @@ void destroy_tree(HWND hwnd, std::vector<QWidget*>& widgets)
         return;
     timers_stop_window(hwnd);
     queue_remove_window(hwnd);
+    presspaces_close_window(hwnd);
     if (entry->record.surface)
         surface_destroy(entry->record.surface);
     entry->record.surface = nullptr;

@@ -220,7 +220,12 @@ TEST_F(WindowMessages, AStaleHandleIsRefused)
     HAB hab = test_anchor_block();
     HWND old = client;
     WinPostMsg(old, WM_USER + 1, MPVOID, MPVOID);
+    HPS open = WinGetPS(old);
+    ASSERT_NE(open, NULLHANDLE);
     close_test_client(old);
+    // Its presentation space went with it.
+    EXPECT_FALSE(GpiSetColor(open, CLR_RED));
+    EXPECT_FALSE(WinReleasePS(open));
     client = 0;
     seen_messages().clear();
     EXPECT_FALSE(WinIsWindow(hab, old));
@@ -245,6 +250,88 @@ TEST_F(WindowMessages, NonsenseHandlesAreRefused)
         EXPECT_EQ(pm_window(bogus), nullptr) << bogus;
         EXPECT_EQ(WinSendMsg(bogus, WM_USER, MPVOID, MPVOID), nullptr) << bogus;
     }
+}
+
+TEST_F(WindowMessages, AWindowAndAPresentationSpaceNeverPassForEachOther)
+{
+    // Many presentation spaces, so that every slot and many generations are tried.
+    for (int round = 0; round < 300; ++round) {
+        HPS spaces[15] = {};
+        for (HPS& hps : spaces) {
+            hps = WinGetPS(client);
+            ASSERT_NE(hps, NULLHANDLE);
+            EXPECT_FALSE(WinIsWindow(test_anchor_block(), hps)) << hps;
+            EXPECT_EQ(WinGetPS(hps), NULLHANDLE) << hps;
+        }
+        for (HWND hwnd : {client, WinQueryWindow(client, QW_PARENT)}) {
+            EXPECT_FALSE(GpiSetColor(hwnd, CLR_RED)) << hwnd;
+            EXPECT_FALSE(WinReleasePS(hwnd)) << hwnd;
+        }
+        for (HPS hps : spaces)
+            WinReleasePS(hps);
+    }
+}
+
+TEST(LayerEnd, EveryHandleIsRefusedAfterTheLayerEnds)
+{
+    seen_messages().clear();
+    HWND client = open_test_client(50, 40, RecordingClientProc);
+    ASSERT_NE(client, 0u);
+    HWND frame = WinQueryWindow(client, QW_PARENT);
+    HAB hab = test_anchor_block();
+    HPS hps = WinGetPS(client);
+    WinStartTimer(hab, client, 1, 5);
+    WinPostMsg(client, WM_USER, MPVOID, MPVOID);
+
+    ASSERT_TRUE(WinTerminate(hab));
+    EXPECT_EQ(WinQueryAnchorBlock(HWND_DESKTOP), NULLHANDLE);
+    EXPECT_FALSE(WinIsWindow(hab, client));
+    EXPECT_FALSE(WinIsWindow(hab, frame));
+    EXPECT_EQ(pm_window(client), nullptr);
+    EXPECT_FALSE(GpiSetColor(hps, CLR_RED));
+    EXPECT_FALSE(WinReleasePS(hps));
+    EXPECT_EQ(WinGetPS(client), NULLHANDLE);
+    EXPECT_EQ(WinSendMsg(client, WM_USER, MPVOID, MPVOID), nullptr);
+    EXPECT_FALSE(WinPostMsg(client, WM_USER, MPVOID, MPVOID));
+    EXPECT_FALSE(WinPostMsg(NULLHANDLE, WM_USER, MPVOID, MPVOID));
+    EXPECT_EQ(WinStartTimer(hab, client, 1, 5), 0u);
+    EXPECT_EQ(PmQueryTimerPeriod(client, 1), 0u);
+    QMSG qmsg;
+    EXPECT_FALSE(WinGetMsg(hab, &qmsg, 0, 0, 0));
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, 0, 0, 0, PM_REMOVE));
+    EXPECT_FALSE(WinTerminate(hab));
+
+    // The layer starts again for the tests that follow.
+    EXPECT_NE(test_anchor_block(), NULLHANDLE);
+}
+
+// Paints its invalid area and then marks a corner invalid again, as a paint
+// that ends a game and asks for the next screen does.
+MRESULT EXPENTRY ReinvalidatingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg != WM_PAINT)
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    RECTL area;
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &area);
+    const RECTL corner{0, 0, 4, 4};
+    WinInvalidateRect(hwnd, &corner, FALSE);
+    WinEndPaint(hps);
+    return 0;
+}
+
+TEST(PaintMessages, AnAreaInvalidatedDuringAPaintIsPaintedNext)
+{
+    HWND client = open_test_client(40, 30, ReinvalidatingProc);
+    ASSERT_NE(client, 0u);
+    HAB hab = test_anchor_block();
+    drain_queue();
+    QMSG qmsg;
+    ASSERT_TRUE(WinPeekMsg(hab, &qmsg, client, WM_PAINT, WM_PAINT, PM_REMOVE));
+    WinDispatchMsg(hab, &qmsg);
+    EXPECT_EQ(pm_window(client)->invalid, QRegion(0, 26, 4, 4));
+    ASSERT_TRUE(WinPeekMsg(hab, &qmsg, client, WM_PAINT, WM_PAINT, PM_REMOVE));
+    EXPECT_EQ(qmsg.hwnd, client);
+    close_test_client(client);
 }
 
 TEST_F(WindowMessages, TheClientHearsWhenItGainsAndLosesTheFocus)
