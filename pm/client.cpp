@@ -141,7 +141,5 @@ void client_focus_changed(HWND hwnd, bool gained)
     if (!entry || focusReportsSuspended > 0 || entry->hasFocus == gained)
         return;
     entry->hasFocus = gained;
-    if (!gained)
-        keyboard_clear();
     WinSendMsg(hwnd, WM_SETFOCUS, MPFROMHWND(0), MPFROMSHORT(gained ? TRUE : FALSE));
 }

@@ -233,6 +233,10 @@ UCHAR scan_code(const QKeyEvent* event)
 
 // ------------------------------------------------------ physical key table ---
 
+// Every key event that reaches one of the program's windows counts, whichever
+// of them has the focus (a dialog over the client included). Only when the
+// program loses the focus to another one can releases go missing, so that is
+// when the table is cleared.
 std::array<bool, 256> keyDown{};
 
 class KeyWatcher : public QObject {

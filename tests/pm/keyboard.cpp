@@ -2,6 +2,8 @@
 // accelerator table; the physical key table by scan code.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "pm/internal.h"
@@ -145,16 +147,34 @@ TEST_F(Keyboard, TheKeyTableFollowsPressAndReleaseByScanCode)
         EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, bad), 0);
 }
 
-TEST_F(Keyboard, LosingTheFocusReleasesEveryKey)
+TEST_F(Keyboard, AHeldKeyStaysDownWhileAnotherWindowOfTheProgramHasTheFocus)
 {
     send_key(w.window(), QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), 103);
-    ASSERT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61) & 0x8000, 0x8000);
-    QWidget other;
-    other.show();
-    other.activateWindow();
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
     process_test_events();
     ASSERT_NE(WinQueryFocus(HWND_DESKTOP), w.client);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61) & 0x8000, 0x8000);
+    // Keys pressed and released there count as well.
+    send_key(dialog.windowHandle(), QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 57);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x39) & 0x8000, 0x8000);
+    send_key(dialog.windowHandle(), QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), 103);
     EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61), 0);
+    send_key(dialog.windowHandle(), QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 57);
+}
+
+TEST_F(Keyboard, TheProgramLosingTheFocusReleasesEveryKey)
+{
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), 103);
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 57);
+    ASSERT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61) & 0x8000, 0x8000);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &inactive);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x61), 0);
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x39), 0);
+    QApplicationStateChangeEvent active(Qt::ApplicationActive);
+    QCoreApplication::sendEvent(qApp, &active);
 }
 
 TEST_F(Keyboard, AcceleratorsStayActiveWithTheControlsDetached)
