@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "pm/widgets.h"
 
@@ -527,14 +528,16 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp)
         if (widget->isMaximized())
             pswp->fl |= SWP_MAXIMIZE;
     } else {
-        // Children in device pels of their parent, y up.
+        // Children in device pels of their parent, y up, rounded as WM_SIZE
+        // rounds the client's size.
         double ratio = widget->devicePixelRatioF();
+        auto device = [ratio](int logical) { return static_cast<LONG>(std::lround(logical * ratio)); };
         QRect g = widget->geometry();
         int parentHeight = widget->parentWidget() ? widget->parentWidget()->height() : g.height();
-        pswp->x = static_cast<LONG>(g.x() * ratio);
-        pswp->y = static_cast<LONG>((parentHeight - g.y() - g.height()) * ratio);
-        pswp->cx = static_cast<LONG>(g.width() * ratio);
-        pswp->cy = static_cast<LONG>(g.height() * ratio);
+        pswp->x = device(g.x());
+        pswp->y = device(parentHeight - g.y() - g.height());
+        pswp->cx = device(g.width());
+        pswp->cy = device(g.height());
     }
     if (widget->isVisible())
         pswp->fl |= SWP_SHOW;

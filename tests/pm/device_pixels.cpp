@@ -1,0 +1,101 @@
+// A screen with more device pixels than logical ones: the client's surface,
+// its size messages and its lines are in device pels, and the screen shows
+// them one to one. The scale factor is read once, when the toolkit starts, so
+// each case runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "pm/internal.h"
+#include "pm/os2.h"
+#include "pm/testing.h"
+#include "tests/support/pm_fixture.h"
+
+namespace {
+
+ULONG lastSize = 0;
+
+MRESULT EXPENTRY SizeProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_SIZE)
+        lastSize = ULONGFROMMP(mp2);
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+int failures = 0;
+
+// At one and a half device pels per logical one this client is 201.33 x 101.33
+// logical pels: every size is rounded, and must be rounded alike.
+constexpr LONG width = 302;
+constexpr LONG height = 152;
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "not so: %s\n", what);
+        ++failures;
+    }
+}
+
+// Opens a client, draws a horizontal and a vertical 1-pel line and checks
+// every promise; ends the process with the number of broken ones.
+[[noreturn]] void run_at_scale(const char* factor)
+{
+    qputenv("QT_SCALE_FACTOR", factor);
+    HWND client = open_test_client(width, height, SizeProc);
+    check(client != 0, "the client opens");
+    QWidget* widget = pm_window(client)->widget;
+    const double ratio = widget->devicePixelRatioF();
+    check(ratio == std::atof(factor), "the widget has the scale as its pixel ratio");
+
+    SIZEL surface{};
+    PmQuerySurfaceSize(client, &surface);
+    RECTL rect{};
+    WinQueryWindowRect(client, &rect);
+    std::fprintf(stderr, "surface %ldx%ld, WM_SIZE %ux%u, rect %ldx%ld\n", long(surface.cx), long(surface.cy),
+                 lastSize & 0xFFFF, lastSize >> 16, long(rect.xRight), long(rect.yTop));
+    check(surface.cx == width && surface.cy == height, "the surface is at device pels");
+    check(lastSize == MAKEULONG(width, height), "WM_SIZE reports device pels");
+    check(rect.xRight == width && rect.yTop == height, "the window rectangle is in device pels");
+
+    HPS hps = WinGetPS(client);
+    GpiSetColor(hps, CLR_WHITE);
+    const POINTL across[] = {{10, 40}, {200, 40}};
+    const POINTL up[] = {{60, 5}, {60, 120}};
+    GpiMove(hps, &across[0]);
+    GpiPolyLine(hps, 1, &across[1]);
+    GpiMove(hps, &up[0]);
+    GpiPolyLine(hps, 1, &up[1]);
+    WinReleasePS(hps);
+    process_test_events();
+
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    check(shown.width() == width && shown.height() == height, "the screen copy has the surface's pels");
+    auto lit = [&](int x, int y) { return (shown.pixel(x, shown.height() - 1 - y) & 0xFFFFFFu) == 0xFFFFFFu; };
+    if (shown.width() == width && shown.height() == height) {
+        check(lit(100, 40) && !lit(100, 39) && !lit(100, 41), "a horizontal line is one device pel high");
+        check(lit(60, 80) && !lit(59, 80) && !lit(61, 80), "a vertical line is one device pel wide");
+        check(!lit(100, 80), "nothing else is lit");
+    }
+    close_test_client(client);
+    WinTerminate(test_anchor_block());
+    std::fflush(stderr);
+    std::_Exit(failures);
+}
+
+TEST(DevicePixelsDeathTest, TwiceAsManyDevicePixels)
+{
+    EXPECT_EXIT(run_at_scale("2"), testing::ExitedWithCode(0), "");
+}
+
+TEST(DevicePixelsDeathTest, OneAndAHalfTimesAsManyDevicePixels)
+{
+    EXPECT_EXIT(run_at_scale("1.5"), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
