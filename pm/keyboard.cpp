@@ -294,6 +294,13 @@ USHORT character_of(const QKeyEvent* event)
     return 0;
 }
 
+// Whether `command` is an item of `menu` (or of its submenus) that is disabled.
+bool menu_item_disabled(HWND menu, USHORT command)
+{
+    MRESULT disabled = WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(command, TRUE), MPFROMSHORT(MIA_DISABLED));
+    return (SHORT1FROMMR(disabled) & MIA_DISABLED) != 0;
+}
+
 }  // namespace
 
 void keyboard_install()
@@ -346,12 +353,15 @@ void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
 
     QMSG message{hwnd, WM_CHAR, MPFROMSH2CH(flags, 1, scan), MPFROM2SHORT(character, vkey), 0, {0, 0}, 0};
     // The frame's accelerator table sees every key press before the window.
+    // The key of a disabled menu item does nothing, as choosing the item
+    // cannot; commands that no item carries always pass.
     if (!release) {
         USHORT command = 0;
         if (WindowEntry* frame = window_entry(window_frame_of(hwnd))) {
             if (accel_translate(frame->accelerators, message, &command)) {
                 HWND target = window_entry(frame->client) ? frame->client : hwnd;
-                WinPostMsg(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
+                if (!menu_item_disabled(frame->menu, command))
+                    WinPostMsg(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
                 return;
             }
         }

@@ -32,6 +32,11 @@ protected:
         EXPECT_EQ(queued.size(), 1u);
         return queued.empty() ? QMSG{} : queued[0];
     }
+    void set_disabled(USHORT id, bool disabled)
+    {
+        WinSendMsg(WinWindowFromID(w.frame, FID_MENU), MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
+                   MPFROM2SHORT(MIA_DISABLED, disabled ? MIA_DISABLED : 0));
+    }
 
     StandardFrame w;
 };
@@ -55,6 +60,9 @@ TEST_F(Keyboard, AcceleratorsGiveTheirCommandsInsteadOfTheKey)
         {Qt::Key_F,      Qt::ControlModifier,                        "\x06",  308},
         {Qt::Key_Escape, Qt::NoModifier,                             "\x1b",  104},
     };
+    // Pause and Quit start disabled in the menu.
+    set_disabled(102, false);
+    set_disabled(103, false);
     for (const Case& c : cases) {
         QMSG qmsg = press(c.key, c.modifiers, QString::fromLatin1(c.text));
         EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND)) << c.command;
@@ -62,6 +70,19 @@ TEST_F(Keyboard, AcceleratorsGiveTheirCommandsInsteadOfTheKey)
         EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), c.command);
         EXPECT_EQ(SHORT1FROMMP(qmsg.mp2), CMDSRC_ACCELERATOR);
     }
+}
+
+TEST_F(Keyboard, TheKeyOfADisabledMenuItemDoesNothing)
+{
+    set_disabled(101, true);
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"));
+    EXPECT_TRUE(drain_queue().empty());
+    send_key(w.window(), QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"));
+    drain_queue();
+    set_disabled(101, false);
+    QMSG qmsg = press(Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"));
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND));
+    EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), 101);
 }
 
 TEST_F(Keyboard, APlainLetterIsACharacterForTheFocusWindow)
@@ -186,6 +207,11 @@ TEST_F(Keyboard, AcceleratorsStayActiveWithTheControlsDetached)
     QMSG qmsg = press(Qt::Key_F, Qt::ControlModifier, QStringLiteral("\x06"));
     EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND));
     EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), 308);
+    // The detached menu still says which commands are available.
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+    EXPECT_TRUE(drain_queue().empty());
+    send_key(w.window(), QEvent::KeyRelease, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+    drain_queue();
 }
 
 }  // namespace
