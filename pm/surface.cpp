@@ -55,7 +55,7 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     surface->devicePixelRatio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage& old = surface->image;
     if (old.width() != deviceWidth || old.height() != deviceHeight) {
-            QImage resized = black_image(deviceWidth, deviceHeight);
+        QImage resized = black_image(deviceWidth, deviceHeight);
         const int keepWidth = std::min(old.width(), resized.width());
         const int keepHeight = std::min(old.height(), resized.height());
         for (int row = 0; row < keepHeight; ++row) {
