@@ -131,7 +131,8 @@ bool accel_translate(const AccelTable* table, const QMSG& keyMessage, USHORT* co
 // table; installed once by WinInitialize.
 void keyboard_install();
 void keyboard_clear();
-// Posts WM_CHAR for `event` to `hwnd`, or the accelerator's WM_COMMAND.
+// Posts WM_CHAR for `event` to `hwnd`, or the accelerator's WM_COMMAND
+// (nothing when that command's menu item is disabled).
 void keyboard_post_char(HWND hwnd, const QKeyEvent* event);
 
 // ---- start, pm/app.cpp ----
