@@ -33,7 +33,6 @@ const char* __lsan_default_suppressions()
 
 }
 
-
 int main(int argc, char** argv)
 {
     // Tests never need a screen; they run on the toolkit's offscreen platform
