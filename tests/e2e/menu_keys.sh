@@ -16,9 +16,7 @@ done
 
 key ctrl+n
 sleep 1.5
-screenshot "$WORK_DIR/play.png"
-red=$(count_color "$WORK_DIR/play.png" FF0000 "$(centre_crop)")
-[ "$red" -gt 0 ] || fail "Ctrl+N: no red ship at the centre"
+expect_colour "Ctrl+N: no red ship at the centre" FF0000 "$(centre_crop)"
 
 key ctrl+p
 sleep 0.5
@@ -26,9 +24,7 @@ expect_frozen "Ctrl+P"
 
 key ctrl+q
 sleep 1
-screenshot "$WORK_DIR/title.png"
-red=$(count_color "$WORK_DIR/title.png" FF0000 "$(client_crop)")
-[ "$red" -eq 0 ] || fail "Ctrl+Q: the ship is still shown"
+expect_no_colour "Ctrl+Q: the ship is still shown" FF0000 "$(client_crop)"
 
 key ctrl+x
 expect_exit 0

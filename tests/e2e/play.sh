@@ -9,22 +9,16 @@ window_geometry
 
 key ctrl+n
 sleep 0.3
-screenshot "$WORK_DIR/intro.png"
-yellow=$(count_color "$WORK_DIR/intro.png" FFFF00 "$(client_crop)")
-[ "$yellow" -gt 0 ] || fail "no yellow level message"
+expect_colour "no yellow level message" FFFF00 "$(client_crop)"
 
 sleep 1.5
-screenshot "$WORK_DIR/ship.png"
-red=$(count_color "$WORK_DIR/ship.png" FF0000 "$(centre_crop)")
-[ "$red" -gt 0 ] || fail "no red ship at the centre"
+expect_colour "no red ship at the centre" FF0000 "$(centre_crop)"
 
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
 xdotool keydown space
 sleep 0.4
-screenshot "$WORK_DIR/fire.png"
+expect_colour "no pink shots while Space is held" FF00FF "$(client_crop)"
 xdotool keyup space
-pink=$(count_color "$WORK_DIR/fire.png" FF00FF "$(client_crop)")
-[ "$pink" -gt 0 ] || fail "no pink shots while Space is held"
 
 key ctrl+p
 sleep 0.5

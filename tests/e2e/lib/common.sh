@@ -111,3 +111,14 @@ expect_frozen() {
 centre_crop() {
     echo "200x200+$((WIN_W / 2 - 100))+$((WIN_H - 350 - 100))"
 }
+
+# expect_colour WHAT HEX AREA: a fresh screenshot shows pels of that colour
+# in the area; expect_no_colour: it shows none.
+expect_colour() {
+    screenshot "$WORK_DIR/shot.png"
+    [ "$(count_color "$WORK_DIR/shot.png" "$2" "$3")" -gt 0 ] || fail "$1"
+}
+expect_no_colour() {
+    screenshot "$WORK_DIR/shot.png"
+    [ "$(count_color "$WORK_DIR/shot.png" "$2" "$3")" -eq 0 ] || fail "$1"
+}
