@@ -1,9 +1,14 @@
 // What one frame of a busy scene costs next to clearing the whole client:
 // 300 particles, 40 rocks and 60 glyphs erased and redrawn through a
 // presentation space mapped like the game's, against one black fill of the
-// 1024 x 768 client. Also reports how much of the client each tick shows.
+// 1024 x 768 client. Each side is timed up to the screen having been
+// repainted with what it changed, since that copy is part of what a tick
+// costs. Also reports how much of the client each tick shows.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
 #include <chrono>
 #include <vector>
 
@@ -26,6 +31,32 @@ constexpr LONG clientHeight = 768;
 constexpr int particles = 300;
 constexpr int rocks = 40;
 constexpr int glyphs = 60;
+
+// Counts the paint events of the client and the pels they were asked to
+// repaint, to show that the timed repaints really happen.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+    double pels = 0.0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pels += static_cast<double>(r.width()) * r.height();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Carries out the repaint that the last release asked the toolkit for.
+void repaint_now()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 MRESULT EXPENTRY BenchWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
@@ -116,6 +147,9 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
     build_trig_tables();
     std::vector<GameObject*> scene = make_scene();
     draw_tick(client, scene);  // the first erase of a new scene is not a normal tick
+    repaint_now();
+    PaintCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
 
     double tickSeconds = 0.0;
     double clearSeconds = 0.0;
@@ -123,9 +157,11 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         draw_tick(client, scene);
+        repaint_now();
         Clock::time_point middle = Clock::now();
         presented += PmQueryPresentedArea(client);
         full_clear(client);
+        repaint_now();
         Clock::time_point end = Clock::now();
         tickSeconds += std::chrono::duration<double>(middle - start).count();
         clearSeconds += std::chrono::duration<double>(end - middle).count();
@@ -138,9 +174,13 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
     state.counters["clear_us"] = clearSeconds / iterations * 1e6;
     state.counters["tick_per_clear"] = tickSeconds / clearSeconds;
     state.counters["presented_share"] = clientArea > 0 ? presented / iterations / clientArea : 0.0;
+    // Two paints an iteration, one for each side, covering what was presented.
+    state.counters["paints_per_iteration"] = counter.paints / iterations;
+    state.counters["painted_share"] = clientArea > 0 ? counter.pels / iterations / clientArea : 0.0;
     state.counters["surface_w"] = surface.cx;
     state.counters["surface_h"] = surface.cy;
 
+    QCoreApplication::instance()->removeEventFilter(&counter);
     for (GameObject* object : scene) {
         destroy_object(object);
     }

@@ -2,9 +2,13 @@
 // 1024 x 768 client, and how many ticks a second the game runs for a million
 // ticks of play on a small client. The heavy scene: 40 targets of every kind,
 // 300 particles, 60 glyphs, shots in flight, and the ship thrusting and
-// firing twin and rear guns.
+// firing twin and rear guns. Each side of the comparison is timed up to the
+// screen having been repainted with what it changed.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +27,7 @@
 #include "objects/trig.h"
 #include "play/state.h"
 #include "pm/os2.h"
+#include "pm/testing.h"
 
 namespace {
 
@@ -39,6 +44,32 @@ MRESULT EXPENTRY BenchWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 }
 
 HAB benchAnchor = 0;
+
+// Counts the paint events and the pels they were asked to repaint, to show
+// that the timed repaints really happen.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+    double pels = 0.0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pels += static_cast<double>(r.width()) * r.height();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Carries out the repaint that the last release asked the toolkit for.
+void repaint_now()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 // Hands every queued message to its window; the default procedure answers
 // them all (a paint only validates).
@@ -182,19 +213,28 @@ void full_clear(HWND client)
 void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
 {
     HWND client = open_client(largeWidth, largeHeight);
+    repaint_now();
+    PaintCounter counter;
     double tickSeconds = 0.0;
     double clearSeconds = 0.0;
     double nodes = 0.0;
+    double presented = 0.0;
     for (auto _ : state) {
         HPS hps = prepare_surface(WinGetPS(client));
         build_heavy_scene(hps);
         WinReleasePS(hps);
+        repaint_now();
         nodes += nodeCount;
+        QCoreApplication::instance()->installEventFilter(&counter);
         const Clock::time_point start = Clock::now();
         play_tick(client);
+        repaint_now();
         const Clock::time_point middle = Clock::now();
+        presented += PmQueryPresentedArea(client);
         full_clear(client);
+        repaint_now();
         const Clock::time_point end = Clock::now();
+        QCoreApplication::instance()->removeEventFilter(&counter);
         tickSeconds += std::chrono::duration<double>(middle - start).count();
         clearSeconds += std::chrono::duration<double>(end - middle).count();
     }
@@ -203,6 +243,11 @@ void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
     state.counters["clear_us"] = clearSeconds / iterations * 1e6;
     state.counters["tick_per_clear"] = tickSeconds / clearSeconds;
     state.counters["nodes"] = nodes / iterations;
+    const double clientArea = static_cast<double>(largeWidth) * largeHeight;
+    state.counters["presented_share"] = presented / iterations / clientArea;
+    // Two paints an iteration, one for each side, covering what was presented.
+    state.counters["paints_per_iteration"] = counter.paints / iterations;
+    state.counters["painted_share"] = counter.pels / iterations / clientArea;
     clear_lists();
     hold(0);
     close_client(client);
