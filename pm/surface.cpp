@@ -1,6 +1,7 @@
 // The retained surface of a client window: everything the game draws stays
 // in this image until drawn over, and the widget's paint event only copies it
 // to the screen.
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,66 @@ QRegion surface_take_changes(Surface& surface)
     return region;
 }
 
+namespace {
+
+// The rows of `source` (surface device pels) copied into `target` at the
+// same size, `offset` device pels further on.
+void copy_pels(const QImage& image, QImage& target, const QRect& source, const QPoint& offset)
+{
+    const size_t bytes = size_t(source.width()) * sizeof(uint32_t);
+    const qsizetype fromStride = image.bytesPerLine();
+    const qsizetype toStride = target.bytesPerLine();
+    const uchar* from = image.constBits() + source.y() * fromStride + source.x() * qsizetype(sizeof(uint32_t));
+    uchar* to = target.bits() + (source.y() + offset.y()) * toStride +
+                (source.x() + offset.x()) * qsizetype(sizeof(uint32_t));
+    for (int row = 0; row < source.height(); ++row, from += fromStride, to += toStride)
+        std::memcpy(to, from, bytes);
+}
+
+// The common case of a paint event: the painter draws straight into a
+// 32-bit image at whole device pels (the window's back buffer). There the
+// rectangles of the paint's clip region are copied row by row; handing a
+// many-rectangle region to the painter instead costs far more than the
+// copy itself. False when the painter is anything else.
+bool show_by_copy(const Surface& surface, QPainter& painter, const QRect& wanted)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto* target = static_cast<QImage*>(device);
+    const QImage::Format format = target->format();
+    // The surface's pels are opaque, so they are the same value in all three.
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!target->isDetached()) return false;  // writing would unshare it under the painter
+
+    // Logical pels of the widget to device pels of the target: the surface's
+    // scale and a whole number of device pels of offset, or nothing doing.
+    const QTransform transform = painter.deviceTransform();
+    const double ratio = surface.devicePixelRatio;
+    if (transform.type() > QTransform::TxScale || transform.m11() != ratio || transform.m22() != ratio) return false;
+    const double dx = transform.dx();
+    const double dy = transform.dy();
+    if (dx != std::floor(dx) || dy != std::floor(dy) || std::abs(dx) > 1e6 || std::abs(dy) > 1e6) return false;
+    const QPoint offset{int(dx), int(dy)};
+
+    const QRect area = wanted.translated(offset) & target->rect();
+    const QRegion clip = engine->systemClip();  // device pels of the target; empty when there is none
+    if (clip.isEmpty()) {
+        if (!area.isEmpty()) copy_pels(surface.image, *target, area.translated(-offset), offset);
+        return true;
+    }
+    for (const QRect& r : clip) {
+        const QRect part = r & area;
+        if (!part.isEmpty()) copy_pels(surface.image, *target, part.translated(-offset), offset);
+    }
+    return true;
+}
+
+}  // namespace
+
 // Pel for pel at device resolution: the image carries the widget's pixel
 // ratio, so the painter copies without scaling or smoothing.
 void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect)
@@ -133,10 +194,12 @@ void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect)
     if (!surface || logicalRect.isEmpty()) return;
     const double ratio = surface->devicePixelRatio;
     const QImage& image = surface->image;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
     const QRect wanted = device_rect(logicalRect, ratio);
     const QRect source = wanted & image.rect();
+    if (source == wanted && show_by_copy(*surface, painter, wanted)) return;
+
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (source != wanted) painter.fillRect(logicalRect, Qt::black);  // widget larger than the surface so far
     if (source.isEmpty()) return;
     const QRectF target(source.x() / ratio, source.y() / ratio, source.width() / ratio, source.height() / ratio);

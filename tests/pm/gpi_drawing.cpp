@@ -295,6 +295,36 @@ TEST_F(GpiDrawing, TheWidgetShowsTheSurface)
     EXPECT_GT(pink, 100);
 }
 
+// A paint of a region of many rectangles copies the surface into exactly
+// those rectangles and leaves the rest of the screen alone, at an offset too.
+TEST_F(GpiDrawing, APaintCopiesOnlyItsRegion)
+{
+    const HWND hwnd = open(90, 60);
+    const HPS hps = playfield_ps(hwnd, 90, 60);
+    const RECTL all{0, 0, 90, 60};
+    WinFillRect(hps, &all, CLR_BLUE);
+    draw_polyline(hps, {{100, 100}, {1900, 300}, {900, 1900}, {100, 100}}, CLR_YELLOW);
+    WinReleasePS(hps);
+    process_test_events();
+
+    QRegion region;
+    for (int i = 0; i < 12; ++i) region += QRect(7 * i, 5 * i % 50, 5, 9);
+    const QPoint offset(3, 2);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage screen(100, 70, format);
+        screen.fill(Qt::white);
+        pm_window(hwnd)->widget->render(&screen, offset, region, QWidget::RenderFlags());
+        const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QPoint at = QPoint(x, y) - offset;
+                const ULONG want =
+                    region.contains(at) ? PmQuerySurfacePel(hwnd, at.x(), 59 - at.y()) : 0xFFFFFFu;
+                ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFFu, want) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(GpiDrawing, BeginPaintGivesTheInvalidBoundsAndValidatesThem)
 {
     const HWND hwnd = open(120, 80);
