@@ -2,6 +2,9 @@
 // object paints its previous image black and then draws the new one.
 #include "objects/draw.h"
 
+#include <algorithm>
+#include <array>
+
 #include "objects/lists.h"
 #include "objects/trig.h"
 
@@ -69,12 +72,55 @@ POINTL rotated(const GameObject* object, POINTL model)
     return POINTL{rot_cos(model.x, f) - rot_sin(model.y, f), rot_sin(model.x, f) + rot_cos(model.y, f)};
 }
 
+bool same_point(POINTL a, POINTL b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// Outlines up to this many points are worked out once, on the stack; longer
+// ones are worked out again after the comparison.
+constexpr LONG scratchPoints = 32;
+
+// Replaces the screen points with point(i), erasing the old image first
+// unless the new one is the very same: an erase of the pels that the draw
+// then sets again changes nothing, so a still object costs one draw a tick.
+// The draw itself always follows, which also repairs whatever another
+// object's erase took out of this image. With `pointsDrawn` false (a pixel)
+// only the pel decides.
+template <typename Point>
+void replace_points(HPS hps, GameObject* object, bool pointsDrawn, Point point)
+{
+    const LONG count = object->pointCount;
+    bool same = pointsDrawn || (object->drawnX == object->x && object->drawnY == object->y);
+    if (count <= scratchPoints) {
+        std::array<POINTL, scratchPoints> fresh;
+        for (LONG i = 0; i < count; ++i) {
+            fresh[i] = point(i);
+            if (pointsDrawn) {
+                same = same && same_point(fresh[i], object->screen[i]);
+            }
+        }
+        if (!same) {
+            erase_image(hps, object);
+        }
+        std::copy(fresh.begin(), fresh.begin() + count, object->screen);
+        return;
+    }
+    for (LONG i = 0; pointsDrawn && same && i < count; ++i) {
+        same = same_point(point(i), object->screen[i]);
+    }
+    if (!same) {
+        erase_image(hps, object);
+    }
+    for (LONG i = 0; i < count; ++i) {
+        object->screen[i] = point(i);
+    }
+}
+
 }  // namespace
 
 void draw_object(HPS hps, GameObject* object)
 {
-    erase_image(hps, object);
-
     // Black hole rocks get halved cosine and doubled sine terms, so they pulse
     // and warp as they spin; big space halves every shape but text.
     if (blackHoleZone == 1 && object->type >= TYPE_ROCK_LARGE && object->type <= TYPE_ROCK_SMALL) {
@@ -86,10 +132,10 @@ void draw_object(HPS hps, GameObject* object)
         cosShift = 11;
     }
     normalise_facing(object);
-    for (LONG i = 0; i < object->pointCount; ++i) {
+    replace_points(hps, object, object->drawMode != DRAW_PIXEL, [object](LONG i) {
         const POINTL offset = rotated(object, object->model[i]);
-        object->screen[i] = POINTL{object->x + offset.x, object->y + offset.y};
-    }
+        return POINTL{object->x + offset.x, object->y + offset.y};
+    });
     sinShift = normalShift;
     cosShift = normalShift;
 
@@ -101,14 +147,14 @@ void draw_object(HPS hps, GameObject* object)
 
 void draw_object_scaled(HPS hps, GameObject* object)
 {
-    erase_image(hps, object);
     if (object->drawMode != DRAW_PIXEL) {
         normalise_facing(object);
-        for (LONG i = 0; i < object->pointCount; ++i) {
+        replace_points(hps, object, true, [object](LONG i) {
             const POINTL offset = rotated(object, object->model[i]);
-            object->screen[i] =
-                POINTL{object->x + offset.x * object->scale, object->y + offset.y * object->scale};
-        }
+            return POINTL{object->x + offset.x * object->scale, object->y + offset.y * object->scale};
+        });
+    } else if (object->drawnX != object->x || object->drawnY != object->y) {
+        erase_image(hps, object);
     }
     object->drawnX = object->x;
     object->drawnY = object->y;

@@ -243,3 +243,115 @@ TEST_F(DrawSurface, PlainListDrawShowsTheText)
     }
     EXPECT_NEAR(highest - lowest, 16, 1);  // 80 units tall
 }
+
+namespace {
+
+// Every pel of the client, row by row.
+std::vector<ULONG> all_pels(HWND client)
+{
+    std::vector<ULONG> pels;
+    pels.reserve(side * side);
+    for (LONG y = 0; y < side; ++y) {
+        for (LONG x = 0; x < side; ++x) {
+            pels.push_back(PmQuerySurfacePel(client, x, y));
+        }
+    }
+    return pels;
+}
+
+}  // namespace
+
+// A still object is not erased before it is drawn again: the client ends up
+// pel for pel as if every object had been erased in black first, with still
+// and moving objects crossing each other, in every draw mode and both draws.
+TEST_F(DrawSurface, StillImagesAreNotErasedYetTheClientIsTheSame)
+{
+    random_polygon(rockShapeLarge, 10, 100);
+    LONG count = 0;
+    const POINTL* q = glyph_shape('q', &count);
+    struct Run {
+        std::vector<GameObject*> objects;
+        std::vector<std::vector<ULONG>> ticks;
+    };
+    auto scene = [&] {
+        std::vector<GameObject*> objects = {
+            make(TYPE_ROCK_LARGE, 1000, 1000, 20, DRAW_POLYLINE, CLR_GREEN, rockShapeLarge, 10),  // still
+            make(TYPE_SHIP, 700, 1000, 0, DRAW_POLYLINE, CLR_RED, shipShape, 5),                  // crosses it
+            make(TYPE_PARTICLE, 1000, 1010, 0, DRAW_PIXEL, CLR_WHITE, particleShape, 1),          // still, under it
+            make(TYPE_PICKUP_RAPID_FIRE, 1000, 950, 0, DRAW_SEGMENTS, CLR_PINK, rapidFirePickupShape, 12),  // spins
+            make(TYPE_INERT, 1040, 1000, 0, DRAW_POLYLINE, CLR_BLUE, q, count),                   // scaled, still
+            make(TYPE_PARTICLE, 800, 990, 0, DRAW_PIXEL, CLR_CYAN, particleShape, 1),             // scaled, moves
+        };
+        objects[4]->scale = 3;
+        objects[5]->scale = 2;
+        return objects;
+    };
+    auto tick = [](const std::vector<GameObject*>& objects, int t, bool eraseFirst, HPS hps) {
+        objects[1]->x += 25;
+        objects[3]->facing += t % 3 == 0 ? 0 : 30;  // sometimes it keeps its angle
+        objects[5]->x += t % 2 == 0 ? 30 : 0;       // sometimes it keeps its place,
+        objects[5]->y += t % 4 == 1 ? 20 : 0;       // sometimes only its height changes
+        for (size_t k = 0; k < objects.size(); ++k) {
+            GameObject* object = objects[k];
+            if (eraseFirst) {
+                // The old image in black, exactly as the draw used to begin.
+                const LONG color = object->color;
+                object->color = CLR_BLACK;
+                redraw_object(hps, object);
+                object->color = color;
+            }
+            if (k >= 4) {
+                draw_object_scaled(hps, object);
+            } else {
+                draw_object(hps, object);
+            }
+        }
+    };
+    Run runs[2];
+    for (int r = 0; r < 2; ++r) {
+        SetUp();
+        runs[r].objects = scene();
+        for (int t = 0; t < 24; ++t) {
+            on_surface([&](HPS hps) { tick(runs[r].objects, t, r == 1, hps); });
+            runs[r].ticks.push_back(all_pels(client));
+        }
+    }
+    for (int t = 0; t < 24; ++t) {
+        ASSERT_EQ(runs[0].ticks[t], runs[1].ticks[t]) << "tick " << t;
+    }
+}
+
+// Holes that another object's erase punches into a still glyph are filled by
+// the glyph's next draw, and nothing of the other object is left behind.
+TEST_F(DrawSurface, AStillGlyphIsRepairedAfterAnotherErase)
+{
+    LONG count = 0;
+    const POINTL* o = glyph_shape('o', &count);
+    GameObject* glyph = make(TYPE_GLYPH, 1000, 1000, 0, DRAW_POLYLINE, CLR_YELLOW, o, count);
+    on_surface([&](HPS hps) { draw_object(hps, glyph); });
+    const std::vector<POINTL> alone = lit_pels(0xFFFF00);
+    ASSERT_FALSE(alone.empty());
+
+    GameObject* rock = make(TYPE_SHIP, 850, 1000, 0, DRAW_POLYLINE, CLR_GREEN, shipShape, 5);
+    bool punched = false;
+    for (int t = 0; t < 16; ++t) {
+        on_surface([&](HPS hps) {
+            draw_object(hps, glyph);
+            draw_object(hps, rock);
+        });
+        punched = punched || lit_pels(0xFFFF00).size() < alone.size();
+        rock->x += 20;
+    }
+    EXPECT_TRUE(punched);  // the rock's erases did cut into the glyph
+    rock->color = CLR_BLACK;
+    on_surface([&](HPS hps) {
+        draw_object(hps, glyph);
+        draw_object(hps, rock);
+    });
+    on_surface([&](HPS hps) { draw_object(hps, glyph); });
+    const std::vector<POINTL> after = lit_pels();
+    ASSERT_EQ(after.size(), alone.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        EXPECT_TRUE(after[k].x == alone[k].x && after[k].y == alone[k].y) << k;
+    }
+}
