@@ -153,18 +153,24 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
 
     double tickSeconds = 0.0;
     double clearSeconds = 0.0;
+    double tickRepaintSeconds = 0.0;
+    double clearRepaintSeconds = 0.0;
     double presented = 0.0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         draw_tick(client, scene);
+        Clock::time_point drawn = Clock::now();
         repaint_now();
         Clock::time_point middle = Clock::now();
         presented += PmQueryPresentedArea(client);
         full_clear(client);
+        Clock::time_point cleared = Clock::now();
         repaint_now();
         Clock::time_point end = Clock::now();
         tickSeconds += std::chrono::duration<double>(middle - start).count();
         clearSeconds += std::chrono::duration<double>(end - middle).count();
+        tickRepaintSeconds += std::chrono::duration<double>(middle - drawn).count();
+        clearRepaintSeconds += std::chrono::duration<double>(end - cleared).count();
     }
     const double iterations = static_cast<double>(state.iterations());
     SIZEL surface{};
@@ -173,6 +179,9 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
     state.counters["tick_us"] = tickSeconds / iterations * 1e6;
     state.counters["clear_us"] = clearSeconds / iterations * 1e6;
     state.counters["tick_per_clear"] = tickSeconds / clearSeconds;
+    // How much of each side the repaint is.
+    state.counters["tick_repaint_us"] = tickRepaintSeconds / iterations * 1e6;
+    state.counters["clear_repaint_us"] = clearRepaintSeconds / iterations * 1e6;
     state.counters["presented_share"] = clientArea > 0 ? presented / iterations / clientArea : 0.0;
     // Two paints an iteration, one for each side, covering what was presented.
     state.counters["paints_per_iteration"] = counter.paints / iterations;

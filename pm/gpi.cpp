@@ -1,6 +1,7 @@
 // Graphics calls on a presentation space: the page, its mapping onto the
 // device, the colour, and lines and pels drawn through that mapping.
 #include <algorithm>
+#include <vector>
 
 #include "pm/presspace.h"
 #include "pm/surface.h"
@@ -51,12 +52,62 @@ struct DevicePoint {
     int64_t x, y;
 };
 
-DevicePoint to_device(const PresSpace& space, const POINTL& p)
+// map_axis for one axis of one mapping, looked up for the page units
+// 0 .. page and worked out for any other. The game sets the same mapping on
+// every tick's presentation space, so the table is kept by its mapping and
+// only built again when that changes.
+struct AxisTable {
+    LONG low = 0;
+    LONG high = 0;
+    LONG page = 0;
+    std::vector<LONG> device;  // page + 1 entries; none for a very large page
+
+    int64_t map(LONG p) const
+    {
+        if (p >= 0 && size_t(p) < device.size()) return device[size_t(p)];
+        return map_axis(p, low, high, page);
+    }
+};
+
+// Pages larger than this go without a table.
+constexpr LONG tablePageLimit = 1 << 16;
+
+const AxisTable& axis_table(AxisTable& table, LONG low, LONG high, LONG page)
 {
-    if (!space.pageSet || !space.viewportSet) return {p.x, p.y};
-    const RECTL& vp = space.viewport;
-    return {map_axis(p.x, vp.xLeft, vp.xRight, space.page.cx), map_axis(p.y, vp.yBottom, vp.yTop, space.page.cy)};
+    if (table.low == low && table.high == high && table.page == page && !table.device.empty()) return table;
+    table.low = low;
+    table.high = high;
+    table.page = page;
+    table.device.clear();
+    if (page <= tablePageLimit) {
+        // Every entry lies inside the viewport, so a LONG holds it.
+        table.device.resize(size_t(page) + 1);
+        for (LONG p = 0; p <= page; ++p) table.device[size_t(p)] = LONG(map_axis(p, low, high, page));
+    }
+    return table;
 }
+
+AxisTable xTable;
+AxisTable yTable;
+
+// Page units to device pels for one presentation space, set up once per call.
+struct Mapping {
+    const AxisTable* x = nullptr;  // nullptr: page units are device pels
+    const AxisTable* y = nullptr;
+
+    explicit Mapping(const PresSpace& space)
+    {
+        if (!space.pageSet || !space.viewportSet) return;
+        const RECTL& vp = space.viewport;
+        x = &axis_table(xTable, vp.xLeft, vp.xRight, space.page.cx);
+        y = &axis_table(yTable, vp.yBottom, vp.yTop, space.page.cy);
+    }
+    DevicePoint operator()(const POINTL& p) const
+    {
+        if (!x) return {p.x, p.y};
+        return {x->map(p.x), y->map(p.y)};
+    }
+};
 
 }  // namespace
 
@@ -128,12 +179,14 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
     PresSpace* space = presspace(hps);
     if (!space || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
-    Surface* surface = surface_of(space->hwnd);
-    if (surface) {
-        DevicePoint from = to_device(*space, space->position);
+    if (Surface* surface = surface_of(space->hwnd)) {
+        surface_take_pels(*surface);
+        const Mapping to_device(*space);
+        const uint32_t pixel = space->pixel;
+        DevicePoint from = to_device(space->position);
         for (LONG i = 0; i < lCount; ++i) {
-            const DevicePoint to = to_device(*space, aptlPoints[i]);
-            surface_touch(*surface, surface_line(surface->image, from.x, from.y, to.x, to.y, space->pixel));
+            const DevicePoint to = to_device(aptlPoints[i]);
+            surface_draw_line(*surface, from.x, from.y, to.x, to.y, pixel);
             from = to;
         }
     }
@@ -146,8 +199,9 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint)
     PresSpace* space = presspace(hps);
     if (!space || !pptlPoint) return GPI_ERROR;
     if (Surface* surface = surface_of(space->hwnd)) {
-        const DevicePoint at = to_device(*space, *pptlPoint);
-        surface_touch(*surface, surface_pel(surface->image, at.x, at.y, space->pixel));
+        surface_take_pels(*surface);
+        const DevicePoint at = Mapping(*space)(*pptlPoint);
+        surface_draw_pel(*surface, at.x, at.y, space->pixel);
     }
     return GPI_OK;
 }

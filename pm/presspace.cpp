@@ -198,6 +198,7 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
     if (!space || !prcl || !palette_pixel(lColor, pixel)) return FALSE;
     Surface* surface = surface_of(space->hwnd);
     if (!surface) return FALSE;
-    surface_touch(*surface, surface_fill(surface->image, prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop, pixel));
+    surface_take_pels(*surface);
+    surface_draw_fill(*surface, prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop, pixel);
     return TRUE;
 }

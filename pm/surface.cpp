@@ -72,57 +72,80 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     const int tile = 1 << Surface::tileShift;
     surface->tileColumns = (surface->image.width() + tile - 1) / tile;
     surface->tileRows = (surface->image.height() + tile - 1) / tile;
-    surface->wordsPerRow = (surface->tileColumns + 63) / 64;
-    surface->dirtyTiles.assign(size_t(surface->wordsPerRow) * size_t(surface->tileRows), 0);
+    surface->dirtyTiles.assign(size_t(surface->tileColumns) * size_t(surface->tileRows), 0);
     surface->dirty = false;
+    surface_take_pels(*surface);
 }
 
 void surface_touch(Surface& surface, const QRect& rect)
 {
-    const QRect inside = rect & surface.image.rect();
-    if (inside.isEmpty()) return;
-    const int firstColumn = inside.left() >> Surface::tileShift;
-    const int lastColumn = inside.right() >> Surface::tileShift;
-    const int firstRow = inside.top() >> Surface::tileShift;
-    const int lastRow = inside.bottom() >> Surface::tileShift;
+    const int width = surface.image.width();
+    const int height = surface.image.height();
+    const int left = std::max(rect.left(), 0);
+    const int right = std::min(rect.right(), width - 1);
+    const int top = std::max(rect.top(), 0);
+    const int bottom = std::min(rect.bottom(), height - 1);
+    if (rect.isEmpty() || left > right || top > bottom) return;
+    // Tile rows count from the bottom of the image.
+    const int firstRow = (height - 1 - bottom) >> Surface::tileShift;
+    const int lastRow = (height - 1 - top) >> Surface::tileShift;
+    const int firstColumn = left >> Surface::tileShift;
+    const int columns = (right >> Surface::tileShift) - firstColumn + 1;
     for (int row = firstRow; row <= lastRow; ++row) {
-        uint64_t* words = surface.dirtyTiles.data() + size_t(row) * size_t(surface.wordsPerRow);
-        for (int column = firstColumn; column <= lastColumn;) {
-            // Whole words at a time where the span allows.
-            const int bit = column & 63;
-            const int count = std::min(64 - bit, lastColumn - column + 1);
-            const uint64_t mask = count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1) << bit;
-            words[column >> 6] |= mask;
-            column += count;
-        }
+        uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns) + firstColumn;
+        std::fill(tiles, tiles + columns, uint8_t{1});
     }
     surface.dirty = true;
 }
 
+namespace {
+
+// The first byte from `at` on that is (`set`) or is not (!`set`) zero, or
+// `end`; eight at a time, since a row is mostly clean.
+const uint8_t* find_tile(const uint8_t* at, const uint8_t* end, bool set)
+{
+    const uint64_t skip = set ? 0 : ~uint64_t{0} / 255;  // all bytes zero, or all bytes one
+    while (end - at >= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if (word != skip) break;
+        at += 8;
+    }
+    while (at != end && (*at != 0) != set) ++at;
+    return at;
+}
+
+}  // namespace
+
 QRegion surface_take_changes(Surface& surface)
 {
-    if (!surface.dirty) return {};
+    QRegion region;
+    if (!surface.dirty) return region;
     // Runs of changed tiles, row by row from the top: already the banded
     // order a region is made of.
-    std::vector<QRect> runs;
+    std::vector<QRect>& runs = surface.runs;
+    runs.clear();
     const int tile = 1 << Surface::tileShift;
-    for (int row = 0; row < surface.tileRows; ++row) {
-        uint64_t* words = surface.dirtyTiles.data() + size_t(row) * size_t(surface.wordsPerRow);
-        int runStart = -1;
-        for (int column = 0; column <= surface.tileColumns; ++column) {
-            const bool changed =
-                column < surface.tileColumns && ((words[column >> 6] >> (column & 63)) & 1) != 0;
-            if (changed && runStart < 0) runStart = column;
-            if (!changed && runStart >= 0) {
-                runs.push_back(QRect(runStart * tile, row * tile, (column - runStart) * tile, tile) &
-                               surface.image.rect());
-                runStart = -1;
-            }
+    const int width = surface.image.width();
+    const int height = surface.image.height();
+    for (int row = surface.tileRows - 1; row >= 0; --row) {
+        uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns);
+        const uint8_t* const end = tiles + surface.tileColumns;
+        const uint8_t* run = find_tile(tiles, end, true);
+        if (run == end) continue;
+        // Qt rows of this tile row; the top one may be cut short.
+        const int bottomY = height - row * tile;
+        const int topY = std::max(bottomY - tile, 0);
+        while (run != end) {
+            const uint8_t* const runEnd = find_tile(run, end, false);
+            const int left = int(run - tiles) * tile;
+            const int right = std::min(int(runEnd - tiles) * tile, width);
+            runs.push_back(QRect(left, topY, right - left, bottomY - topY));
+            run = find_tile(runEnd, end, true);
         }
-        std::fill(words, words + surface.wordsPerRow, 0);
+        std::memset(tiles, 0, size_t(surface.tileColumns));
     }
     surface.dirty = false;
-    QRegion region;
     region.setRects(runs.data(), int(runs.size()));
     return region;
 }
@@ -130,17 +153,27 @@ QRegion surface_take_changes(Surface& surface)
 namespace {
 
 // The rows of `source` (surface device pels) copied into `target` at the
-// same size, `offset` device pels further on.
+// same size, `offset` device pels further on. Regions are mostly runs of a
+// few tiles, so short rows are copied in place a tile's width at a time
+// rather than by a call each.
 void copy_pels(const QImage& image, QImage& target, const QRect& source, const QPoint& offset)
 {
-    const size_t bytes = size_t(source.width()) * sizeof(uint32_t);
-    const qsizetype fromStride = image.bytesPerLine();
-    const qsizetype toStride = target.bytesPerLine();
-    const uchar* from = image.constBits() + source.y() * fromStride + source.x() * qsizetype(sizeof(uint32_t));
-    uchar* to = target.bits() + (source.y() + offset.y()) * toStride +
-                (source.x() + offset.x()) * qsizetype(sizeof(uint32_t));
-    for (int row = 0; row < source.height(); ++row, from += fromStride, to += toStride)
-        std::memcpy(to, from, bytes);
+    constexpr int chunk = 1 << Surface::tileShift;  // pels
+    const int width = source.width();
+    const qsizetype fromStride = image.bytesPerLine() / qsizetype(sizeof(uint32_t));
+    const qsizetype toStride = target.bytesPerLine() / qsizetype(sizeof(uint32_t));
+    const uint32_t* from = reinterpret_cast<const uint32_t*>(image.constBits()) + source.y() * fromStride + source.x();
+    uint32_t* to = reinterpret_cast<uint32_t*>(target.bits()) + (source.y() + offset.y()) * toStride +
+                   (source.x() + offset.x());
+    for (int row = 0; row < source.height(); ++row, from += fromStride, to += toStride) {
+        if (width > 8 * chunk) {
+            std::memcpy(to, from, size_t(width) * sizeof(uint32_t));
+            continue;
+        }
+        int x = 0;
+        for (; x + chunk <= width; x += chunk) std::memcpy(to + x, from + x, chunk * sizeof(uint32_t));
+        for (; x < width; ++x) to[x] = from[x];
+    }
 }
 
 // The common case of a paint event: the painter draws straight into a

@@ -19,16 +19,29 @@ struct Surface {
     double devicePixelRatio = 1.0; // device pels per logical pel of the widget
     ULONG presentedArea = 0;       // pels the last release or end of paint asked to repaint
 
-    // Tiles changed since the screen was last told, one bit per tile, rows of
-    // words. Coarse enough to stay cheap, fine enough that a busy tick with
-    // objects all over the client still repaints only around them.
-    static constexpr int tileShift = 4;  // 16 x 16 device pels
+    // The image's pels as the drawing calls write them, taken once after a
+    // resize (and again should the image ever be shared or replaced) so that
+    // a line costs no toolkit calls.
+    const uchar* pels = nullptr;   // the image's bits when taken
+    uint32_t* bottomRow = nullptr; // the pel at x 0, y 0
+    ptrdiff_t rowStep = 0;         // pels from a row to the one above it
+    int width = 0;
+    int height = 0;
+
+    // Tiles changed since the screen was last told, a byte each, rows of
+    // tiles from the bottom of the image up (the top row of tiles may be cut
+    // short). Fine enough that a busy tick repaints little more than the
+    // pels it changed, small enough to stay in the nearest cache.
+    static constexpr int tileShift = 3;  // 8 x 8 device pels
     int tileColumns = 0;
     int tileRows = 0;
-    int wordsPerRow = 0;
-    std::vector<uint64_t> dirtyTiles;
+    std::vector<uint8_t> dirtyTiles;
     bool dirty = false;
+    std::vector<QRect> runs;  // kept between ticks so that taking changes allocates nothing
 };
+
+// Makes the cached pels above valid for the surface's image.
+void surface_take_pels(Surface& surface);
 
 // Records that `rect` (device pels, Qt orientation) changed.
 void surface_touch(Surface& surface, const QRect& rect);
@@ -43,6 +56,13 @@ constexpr uint32_t surface_pixel(uint32_t rgb)
 {
     return 0xFF000000u | (rgb & 0x00FFFFFFu);
 }
+
+// Lines, pels and fills on the surface itself (surface_take_pels first):
+// the same pels as the image functions below, marking the tiles of the
+// pels they set.
+void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel);
+void surface_draw_pel(Surface& surface, int64_t x, int64_t y, uint32_t pixel);
+void surface_draw_fill(Surface& surface, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel);
 
 // Each of these draws with y upwards, clips to the image and returns the
 // device rectangle it changed in Qt orientation (top-left origin), empty when

@@ -33,22 +33,25 @@ Wide ceil_div(Wide n, Wide d)
     return q;
 }
 
-// Pels of one image, addressed with y upwards.
-struct Pels {
-    uchar* bits;
-    qsizetype bytesPerLine;
-    int64_t width;
-    int64_t height;
+// Pels of one image, addressed with y upwards, and optionally the tile map
+// that records which of them were set.
+struct Canvas {
+    uint32_t* bottomRow = nullptr;  // the pel at x 0, y 0
+    ptrdiff_t rowStep = 0;          // pels from a row to the one above it
+    int64_t width = 0;
+    int64_t height = 0;
+    uint8_t* tiles = nullptr;       // nullptr: nothing is marked
+    int tileColumns = 0;
 
-    explicit Pels(QImage& image)
-        : bits(image.bits()), bytesPerLine(image.bytesPerLine()), width(image.width()), height(image.height())
-    {
-    }
     bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    void set(int64_t x, int64_t y, uint32_t pixel) const
+    uint32_t* at(int64_t x, int64_t y) const
     {
         assert(inside(x, y));
-        reinterpret_cast<uint32_t*>(bits + (height - 1 - y) * bytesPerLine)[x] = pixel;
+        return bottomRow + y * rowStep + x;
+    }
+    void mark(int64_t x, int64_t y) const
+    {
+        tiles[(y >> Surface::tileShift) * tileColumns + (x >> Surface::tileShift)] = 1;
     }
     // Qt rectangle of the pels with x in [x0, x1] and y in [y0, y1] (y up).
     QRect rect(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const
@@ -57,37 +60,80 @@ struct Pels {
     }
 };
 
-// Walks a line along its major axis a (a0 .. a0 + da, increasing) with minor
-// coordinate b0 + sb * offset(i), calling plot(a, b) for the visible steps.
-// aSize and bSize are the image's extents along the two axes. Returns false
-// when no step is visible; otherwise first/last hold the visible end pels.
+Canvas image_canvas(QImage& image)
+{
+    Canvas canvas;
+    canvas.width = image.width();
+    canvas.height = image.height();
+    if (canvas.width > 0 && canvas.height > 0) {
+        const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(uint32_t));
+        canvas.bottomRow = reinterpret_cast<uint32_t*>(image.bits()) + (canvas.height - 1) * stride;
+        canvas.rowStep = -stride;
+    }
+    return canvas;
+}
+
+Canvas surface_canvas(Surface& surface)
+{
+    Canvas canvas;
+    canvas.bottomRow = surface.bottomRow;
+    canvas.rowStep = surface.rowStep;
+    canvas.width = surface.width;
+    canvas.height = surface.height;
+    canvas.tiles = surface.dirtyTiles.data();
+    canvas.tileColumns = surface.tileColumns;
+    return canvas;
+}
+
+// Visible end pels of a line, as (major, minor) coordinates.
 struct Step {
     int64_t a, b;
 };
 
+// A line with both ends inside, so every step is: the common case of short
+// outlines, in 32 bits and by pointer steps. `majorStep` and `minorStep` are
+// the pointer steps along the axes; (x, y) and the unit steps along them
+// follow the pels only for the tile marks.
+template <bool Mark>
+void inside_line(const Canvas& canvas, int x, int y, int major, int minor, ptrdiff_t majorStep,
+                 ptrdiff_t minorStep, int majorX, int majorY, int minorX, int minorY, uint32_t pixel)
+{
+    uint32_t* p = canvas.bottomRow + ptrdiff_t(y) * canvas.rowStep + x;
+    const int twiceMajor = 2 * major;
+    const int twiceMinor = 2 * minor;
+    int error = major;
+    for (int i = 0;; ++i) {
+        *p = pixel;
+        if constexpr (Mark) canvas.mark(x, y);
+        if (i == major) break;
+        p += majorStep;
+        if constexpr (Mark) {
+            x += majorX;
+            y += majorY;
+        }
+        error += twiceMinor;
+        if (error >= twiceMajor) {
+            error -= twiceMajor;
+            p += minorStep;
+            if constexpr (Mark) {
+                x += minorX;
+                y += minorY;
+            }
+        }
+    }
+}
+
+// Walks a clipped line along its major axis a (a0 .. a0 + da, increasing)
+// with minor coordinate b0 + sb * offset(i), calling plot(a, b) for the
+// visible steps. aSize and bSize are the image's extents along the two axes.
+// Returns false when no step is visible; otherwise first/last hold the
+// visible end pels.
 template <typename Plot>
-bool walk(int64_t a0, int64_t b0, int64_t da, int64_t db, int sb, int64_t aSize, int64_t bSize, Step& first,
-          Step& last, Plot plot)
+bool clipped_walk(int64_t a0, int64_t b0, int64_t da, int64_t db, int sb, int64_t aSize, int64_t bSize,
+                  Step& first, Step& last, Plot plot)
 {
     const int64_t twiceMajor = 2 * da;  // 0 for a single point
     const int64_t twiceMinor = 2 * db;
-    const int64_t b1 = b0 + sb * db;
-    if (a0 >= 0 && a0 + da < aSize && b0 >= 0 && b0 < bSize && b1 >= 0 && b1 < bSize) {
-        // Both ends inside, so every step is: the common case of short outlines.
-        int64_t offset = 0;
-        int64_t error = da;
-        for (int64_t a = a0; a <= a0 + da; ++a) {
-            plot(a, b0 + sb * offset);
-            error += twiceMinor;
-            if (error >= twiceMajor) {
-                error -= twiceMajor;
-                ++offset;
-            }
-        }
-        first = {a0, b0};
-        last = {a0 + da, b1};
-        return true;
-    }
 
     // Steps whose major coordinate is inside.
     Wide iFirst = std::max<Wide>(0, -Wide{a0});
@@ -130,62 +176,133 @@ bool walk(int64_t a0, int64_t b0, int64_t da, int64_t db, int sb, int64_t aSize,
     return true;
 }
 
-}  // namespace
-
-QRect surface_line(QImage& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel)
+// Draws the line and returns the Qt rectangle of the pels it set.
+template <bool Mark>
+QRect line(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel)
 {
-    if (image.isNull()) return {};
+    if (canvas.width <= 0 || canvas.height <= 0) return {};
     x0 = limit(x0);
     y0 = limit(y0);
     x1 = limit(x1);
     y1 = limit(y1);
-    const Pels pels(image);
     const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
     const int64_t dy = y1 > y0 ? y1 - y0 : y0 - y1;
-    Step first{}, last{};
-    if (dx >= dy) {
-        if (x1 < x0) {
-            std::swap(x0, x1);
-            std::swap(y0, y1);
-        }
-        const int sy = y1 >= y0 ? 1 : -1;
-        if (!walk(x0, y0, dx, dy, sy, pels.width, pels.height, first, last,
-                  [&](int64_t x, int64_t y) { pels.set(x, y, pixel); }))
-            return {};
-        return pels.rect(first.a, std::min(first.b, last.b), last.a, std::max(first.b, last.b));
-    }
-    if (y1 < y0) {
+    const bool xMajor = dx >= dy;
+    // From the end with the smaller major coordinate.
+    if (xMajor ? x1 < x0 : y1 < y0) {
         std::swap(x0, x1);
         std::swap(y0, y1);
     }
+    if (canvas.inside(x0, y0) && canvas.inside(x1, y1)) {
+        const int sx = x1 >= x0 ? 1 : -1;
+        const int sy = y1 >= y0 ? 1 : -1;
+        if (xMajor)
+            inside_line<Mark>(canvas, int(x0), int(y0), int(dx), int(dy), 1, sy * canvas.rowStep, 1, 0, 0, sy, pixel);
+        else
+            inside_line<Mark>(canvas, int(x0), int(y0), int(dy), int(dx), canvas.rowStep, sx, 0, 1, sx, 0, pixel);
+        return canvas.rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    }
+
+    Step first{}, last{};
+    auto set = [&](int64_t x, int64_t y) {
+        *canvas.at(x, y) = pixel;
+        if constexpr (Mark) canvas.mark(x, y);
+    };
+    if (xMajor) {
+        const int sy = y1 >= y0 ? 1 : -1;
+        if (!clipped_walk(x0, y0, dx, dy, sy, canvas.width, canvas.height, first, last,
+                          [&](int64_t x, int64_t y) { set(x, y); }))
+            return {};
+        return canvas.rect(first.a, std::min(first.b, last.b), last.a, std::max(first.b, last.b));
+    }
     const int sx = x1 >= x0 ? 1 : -1;
-    if (!walk(y0, x0, dy, dx, sx, pels.height, pels.width, first, last,
-              [&](int64_t y, int64_t x) { pels.set(x, y, pixel); }))
+    if (!clipped_walk(y0, x0, dy, dx, sx, canvas.height, canvas.width, first, last,
+                      [&](int64_t y, int64_t x) { set(x, y); }))
         return {};
-    return pels.rect(std::min(first.b, last.b), first.a, std::max(first.b, last.b), last.a);
+    return canvas.rect(std::min(first.b, last.b), first.a, std::max(first.b, last.b), last.a);
+}
+
+// Clips the rectangle to the canvas; false when nothing is left.
+bool clip_fill(const Canvas& canvas, int64_t& left, int64_t& bottom, int64_t& right, int64_t& top)
+{
+    left = std::max<int64_t>(left, 0);
+    bottom = std::max<int64_t>(bottom, 0);
+    right = std::min(right, canvas.width);
+    top = std::min(top, canvas.height);
+    return left < right && bottom < top;
+}
+
+void fill_rows(const Canvas& canvas, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel)
+{
+    for (int64_t y = bottom; y < top; ++y) {
+        uint32_t* row = canvas.at(left, y);
+        std::fill(row, row + (right - left), pixel);
+    }
+}
+
+}  // namespace
+
+void surface_take_pels(Surface& surface)
+{
+    QImage& image = surface.image;
+    if (surface.pels && surface.pels == image.constBits() && image.isDetached()) return;
+    surface.width = image.width();
+    surface.height = image.height();
+    if (surface.width <= 0 || surface.height <= 0) {
+        surface.pels = nullptr;
+        surface.bottomRow = nullptr;
+        surface.rowStep = 0;
+        surface.width = surface.height = 0;
+        return;
+    }
+    const Canvas canvas = image_canvas(image);  // unshares the image
+    surface.pels = image.constBits();
+    surface.bottomRow = canvas.bottomRow;
+    surface.rowStep = canvas.rowStep;
+}
+
+void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel)
+{
+    if (!line<true>(surface_canvas(surface), x0, y0, x1, y1, pixel).isEmpty()) surface.dirty = true;
+}
+
+void surface_draw_pel(Surface& surface, int64_t x, int64_t y, uint32_t pixel)
+{
+    const Canvas canvas = surface_canvas(surface);
+    if (!canvas.inside(x, y)) return;
+    *canvas.at(x, y) = pixel;
+    canvas.mark(x, y);
+    surface.dirty = true;
+}
+
+void surface_draw_fill(Surface& surface, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel)
+{
+    const Canvas canvas = surface_canvas(surface);
+    if (!clip_fill(canvas, left, bottom, right, top)) return;
+    fill_rows(canvas, left, bottom, right, top, pixel);
+    surface_touch(surface, canvas.rect(left, bottom, right - 1, top - 1));
+}
+
+QRect surface_line(QImage& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel)
+{
+    if (image.isNull()) return {};
+    return line<false>(image_canvas(image), x0, y0, x1, y1, pixel);
 }
 
 QRect surface_pel(QImage& image, int64_t x, int64_t y, uint32_t pixel)
 {
     if (image.isNull()) return {};
-    const Pels pels(image);
-    if (!pels.inside(x, y)) return {};
-    pels.set(x, y, pixel);
-    return pels.rect(x, y, x, y);
+    const Canvas canvas = image_canvas(image);
+    if (!canvas.inside(x, y)) return {};
+    *canvas.at(x, y) = pixel;
+    return canvas.rect(x, y, x, y);
 }
 
 QRect surface_fill(QImage& image, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel)
 {
     if (image.isNull()) return {};
-    const Pels pels(image);
-    left = std::max<int64_t>(left, 0);
-    bottom = std::max<int64_t>(bottom, 0);
-    right = std::min(right, pels.width);
-    top = std::min(top, pels.height);
-    if (left >= right || bottom >= top) return {};
-    for (int64_t y = bottom; y < top; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(pels.bits + (pels.height - 1 - y) * pels.bytesPerLine);
-        std::fill(row + left, row + right, pixel);
-    }
-    return pels.rect(left, bottom, right - 1, top - 1);
+    const Canvas canvas = image_canvas(image);
+    if (!clip_fill(canvas, left, bottom, right, top)) return {};
+    fill_rows(canvas, left, bottom, right, top, pixel);
+    return canvas.rect(left, bottom, right - 1, top - 1);
 }

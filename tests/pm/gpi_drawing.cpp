@@ -115,6 +115,47 @@ TEST_F(GpiDrawing, PagePointsLandOnTheirPels)
     }
 }
 
+// Page units 0 .. page spread over the viewport's pels with halves rounded
+// up, on and off the page, whichever mapping was in use before.
+TEST_F(GpiDrawing, ViewportsMapEveryPagePointTheSameWay)
+{
+    const HWND hwnd = open(200, 150);
+    struct Viewport {
+        RECTL rect;
+        SIZEL page;
+    };
+    const Viewport viewports[] = {
+        {{10, 20, 110, 70}, {2000, 2000}}, {{-40, 5, 190, 148}, {1999, 77}}, {{10, 20, 110, 70}, {2000, 2000}}};
+    auto expected = [](LONG p, LONG low, LONG high, LONG page) {
+        const int64_t numerator = int64_t{p} * (high - low - 1);
+        int64_t q = numerator / page;
+        if (q * page > numerator) --q;
+        if (2 * (numerator - q * page) >= page) ++q;
+        return low + q;
+    };
+    for (const Viewport& v : viewports) {
+        for (const LONG p : {-3, -1, 0, 1, 2, 37, 500, 1001, 1998, 1999, 2000, 2001, 2050}) {
+            HPS hps = WinGetPS(hwnd);
+            const RECTL all{0, 0, 200, 150};
+            WinFillRect(hps, &all, CLR_BLACK);
+            ASSERT_TRUE(GpiSetPS(hps, &v.page, PU_PELS));
+            ASSERT_TRUE(GpiSetPageViewport(hps, &v.rect));
+            GpiSetColor(hps, CLR_WHITE);
+            const POINTL point{p, v.page.cy - p};
+            GpiSetPel(hps, &point);
+            WinReleasePS(hps);
+            const int64_t x = expected(point.x, v.rect.xLeft, v.rect.xRight, v.page.cx);
+            const int64_t y = expected(point.y, v.rect.yBottom, v.rect.yTop, v.page.cy);
+            const std::vector<Lit> lit = lit_pels(hwnd);
+            if (x < 0 || y < 0 || x >= 200 || y >= 150) {
+                EXPECT_TRUE(lit.empty()) << p;
+            } else {
+                EXPECT_EQ(lit, (std::vector<Lit>{{LONG(x), LONG(y), 0xFFFFFF}})) << p;
+            }
+        }
+    }
+}
+
 TEST_F(GpiDrawing, PointsOffThePageAreClippedWhateverTheirSize)
 {
     const HWND hwnd = open(200, 100);

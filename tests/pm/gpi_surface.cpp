@@ -89,25 +89,63 @@ bool same_pels(const QRegion& a, const QRegion& b)
     return (a ^ b).isEmpty();
 }
 
-// Changes are reported by the tiles they fall in, once, and never outside
-// the image.
+// Changes are reported by the 8 x 8 tiles they fall in, once, and never
+// outside the image. Tiles are counted from the bottom-left corner, where
+// the window's own coordinates start, so the top row of tiles may be short.
 TEST(GpiSurface, ChangesComeBackAsTheirTilesOnce)
 {
     SurfacePtr surface(surface_create());
-    surface_resize(surface.get(), 1100, 40, 1.0);  // more tile columns than one word holds
+    surface_resize(surface.get(), 1100, 40, 1.0);
     EXPECT_TRUE(surface_take_changes(*surface).isEmpty());
 
     surface_touch(*surface, QRect(20, 20, 1, 1));
-    EXPECT_TRUE(same_pels(surface_take_changes(*surface), QRegion(16, 16, 16, 16)));
+    EXPECT_TRUE(same_pels(surface_take_changes(*surface), QRegion(16, 16, 8, 8)));
     EXPECT_TRUE(surface_take_changes(*surface).isEmpty());
 
-    surface_touch(*surface, QRect(1000, 30, 500, 50));  // across a word, past the corner
+    surface_touch(*surface, QRect(1000, 30, 500, 50));  // past the corner
     surface_touch(*surface, QRect(3, 2, 2, 2));
-    const QRegion expected = QRegion(992, 16, 108, 24) + QRegion(0, 0, 16, 16);
+    const QRegion expected = QRegion(1000, 24, 100, 16) + QRegion(0, 0, 8, 8);
     EXPECT_TRUE(same_pels(surface_take_changes(*surface), expected));
 
     surface_touch(*surface, QRect(-50, -50, 10, 10));
     EXPECT_TRUE(surface_take_changes(*surface).isEmpty());
+
+    surface_resize(surface.get(), 20, 13, 1.0);
+    surface_touch(*surface, QRect(0, 0, 1, 1));
+    surface_touch(*surface, QRect(19, 12, 1, 1));
+    EXPECT_TRUE(same_pels(surface_take_changes(*surface), QRegion(0, 0, 8, 5) + QRegion(16, 5, 4, 8)));
+}
+
+// A line marks the tiles its pels fall in, not every tile of its box, and
+// the marks cover every pel it set, clipped or not.
+TEST(GpiSurface, LinesMarkTheTilesOfTheirPels)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 64, 40, 1.0);
+    struct Line {
+        int64_t x0, y0, x1, y1;
+    };
+    const Line lines[] = {{0, 0, 63, 39}, {5, 38, 60, 2}, {-30, 10, 90, 25}, {30, -100, 33, 200}, {7, 7, 7, 7}};
+    for (const Line& l : lines) {
+        QImage reference(64, 40, QImage::Format_RGB32);
+        reference.fill(black);
+        surface_line(reference, l.x0, l.y0, l.x1, l.y1, surface_pixel(0xFFFFFF));
+        surface_take_pels(*surface);
+        surface_draw_line(*surface, l.x0, l.y0, l.x1, l.y1, surface_pixel(0xFFFFFF));
+        const QRegion changed = surface_take_changes(*surface);
+        QRegion tilesOfPels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x) {
+                ASSERT_EQ(surface->image.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+                if (reference.pixel(x, y) != black) {
+                    // Tiles from the bottom: the image is five tiles high.
+                    tilesOfPels += QRect(x & ~7, 39 - ((39 - y) | 7), 8, 8);
+                }
+            }
+        EXPECT_TRUE(same_pels(changed, tilesOfPels)) << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1;
+        surface_draw_fill(*surface, 0, 0, 64, 40, black);
+        surface_take_changes(*surface);
+    }
 }
 
 }  // namespace
