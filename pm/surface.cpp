@@ -69,9 +69,10 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     surface->image.setDevicePixelRatio(surface->devicePixelRatio);
 
     // A resized widget is repainted whole by the toolkit; earlier changes need no telling.
-    const int tile = 1 << Surface::tileShift;
-    surface->tileColumns = (surface->image.width() + tile - 1) / tile;
-    surface->tileRows = (surface->image.height() + tile - 1) / tile;
+    const int tileWidth = 1 << Surface::tileWidthShift;
+    const int tileHeight = 1 << Surface::tileHeightShift;
+    surface->tileColumns = (surface->image.width() + tileWidth - 1) / tileWidth;
+    surface->tileRows = (surface->image.height() + tileHeight - 1) / tileHeight;
     surface->dirtyTiles.assign(size_t(surface->tileColumns) * size_t(surface->tileRows), 0);
     surface->dirty = false;
     surface_take_pels(*surface);
@@ -87,10 +88,10 @@ void surface_touch(Surface& surface, const QRect& rect)
     const int bottom = std::min(rect.bottom(), height - 1);
     if (rect.isEmpty() || left > right || top > bottom) return;
     // Tile rows count from the bottom of the image.
-    const int firstRow = (height - 1 - bottom) >> Surface::tileShift;
-    const int lastRow = (height - 1 - top) >> Surface::tileShift;
-    const int firstColumn = left >> Surface::tileShift;
-    const int columns = (right >> Surface::tileShift) - firstColumn + 1;
+    const int firstRow = (height - 1 - bottom) >> Surface::tileHeightShift;
+    const int lastRow = (height - 1 - top) >> Surface::tileHeightShift;
+    const int firstColumn = left >> Surface::tileWidthShift;
+    const int columns = (right >> Surface::tileWidthShift) - firstColumn + 1;
     for (int row = firstRow; row <= lastRow; ++row) {
         uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns) + firstColumn;
         std::fill(tiles, tiles + columns, uint8_t{1});
@@ -125,7 +126,8 @@ QRegion surface_take_changes(Surface& surface)
     // order a region is made of.
     std::vector<QRect>& runs = surface.runs;
     runs.clear();
-    const int tile = 1 << Surface::tileShift;
+    const int tileWidth = 1 << Surface::tileWidthShift;
+    const int tileHeight = 1 << Surface::tileHeightShift;
     const int width = surface.image.width();
     const int height = surface.image.height();
     for (int row = surface.tileRows - 1; row >= 0; --row) {
@@ -134,12 +136,12 @@ QRegion surface_take_changes(Surface& surface)
         const uint8_t* run = find_tile(tiles, end, true);
         if (run == end) continue;
         // Qt rows of this tile row; the top one may be cut short.
-        const int bottomY = height - row * tile;
-        const int topY = std::max(bottomY - tile, 0);
+        const int bottomY = height - row * tileHeight;
+        const int topY = std::max(bottomY - tileHeight, 0);
         while (run != end) {
             const uint8_t* const runEnd = find_tile(run, end, false);
-            const int left = int(run - tiles) * tile;
-            const int right = std::min(int(runEnd - tiles) * tile, width);
+            const int left = int(run - tiles) * tileWidth;
+            const int right = std::min(int(runEnd - tiles) * tileWidth, width);
             runs.push_back(QRect(left, topY, right - left, bottomY - topY));
             run = find_tile(runEnd, end, true);
         }
@@ -152,20 +154,26 @@ QRegion surface_take_changes(Surface& surface)
 
 namespace {
 
-// The rows of `source` (surface device pels) copied into `target` at the
-// same size, `offset` device pels further on. Regions are mostly runs of a
-// few tiles, so short rows are copied in place a tile's width at a time
-// rather than by a call each.
-void copy_pels(const QImage& image, QImage& target, const QRect& source, const QPoint& offset)
+// Where a paint copies from and to: the surface's pels and the target's,
+// each with its row step, taken once per paint.
+struct CopyEnds {
+    const uint32_t* from;
+    qsizetype fromStride;  // pels
+    uint32_t* to;
+    qsizetype toStride;
+    QPoint offset;  // of the target's pels from the surface's
+};
+
+// The rows of `source` (surface device pels) copied into the target at the
+// same size. Regions are mostly runs of a few tiles, so short rows are copied
+// in place eight pels at a time rather than by a call each.
+void copy_pels(const CopyEnds& ends, const QRect& source)
 {
-    constexpr int chunk = 1 << Surface::tileShift;  // pels
+    constexpr int chunk = 8;  // pels
     const int width = source.width();
-    const qsizetype fromStride = image.bytesPerLine() / qsizetype(sizeof(uint32_t));
-    const qsizetype toStride = target.bytesPerLine() / qsizetype(sizeof(uint32_t));
-    const uint32_t* from = reinterpret_cast<const uint32_t*>(image.constBits()) + source.y() * fromStride + source.x();
-    uint32_t* to = reinterpret_cast<uint32_t*>(target.bits()) + (source.y() + offset.y()) * toStride +
-                   (source.x() + offset.x());
-    for (int row = 0; row < source.height(); ++row, from += fromStride, to += toStride) {
+    const uint32_t* from = ends.from + source.y() * ends.fromStride + source.x();
+    uint32_t* to = ends.to + (source.y() + ends.offset.y()) * ends.toStride + (source.x() + ends.offset.x());
+    for (int row = 0; row < source.height(); ++row, from += ends.fromStride, to += ends.toStride) {
         if (width > 8 * chunk) {
             std::memcpy(to, from, size_t(width) * sizeof(uint32_t));
             continue;
@@ -206,14 +214,19 @@ bool show_by_copy(const Surface& surface, QPainter& painter, const QRect& wanted
     const QPoint offset{int(dx), int(dy)};
 
     const QRect area = wanted.translated(offset) & target->rect();
+    if (area.isEmpty()) return true;
+    const CopyEnds ends{reinterpret_cast<const uint32_t*>(surface.image.constBits()),
+                        surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t)),
+                        reinterpret_cast<uint32_t*>(target->bits()),
+                        target->bytesPerLine() / qsizetype(sizeof(uint32_t)), offset};
     const QRegion clip = engine->systemClip();  // device pels of the target; empty when there is none
     if (clip.isEmpty()) {
-        if (!area.isEmpty()) copy_pels(surface.image, *target, area.translated(-offset), offset);
+        copy_pels(ends, area.translated(-offset));
         return true;
     }
     for (const QRect& r : clip) {
         const QRect part = r & area;
-        if (!part.isEmpty()) copy_pels(surface.image, *target, part.translated(-offset), offset);
+        if (!part.isEmpty()) copy_pels(ends, part.translated(-offset));
     }
     return true;
 }

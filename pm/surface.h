@@ -32,7 +32,8 @@ struct Surface {
     // tiles from the bottom of the image up (the top row of tiles may be cut
     // short). Fine enough that a busy tick repaints little more than the
     // pels it changed, small enough to stay in the nearest cache.
-    static constexpr int tileShift = 3;  // 8 x 8 device pels
+    static constexpr int tileWidthShift = 3;   // 8 device pels wide
+    static constexpr int tileHeightShift = 3;  // by 8 high
     int tileColumns = 0;
     int tileRows = 0;
     std::vector<uint8_t> dirtyTiles;

@@ -51,7 +51,7 @@ struct Canvas {
     }
     void mark(int64_t x, int64_t y) const
     {
-        tiles[(y >> Surface::tileShift) * tileColumns + (x >> Surface::tileShift)] = 1;
+        tiles[(y >> Surface::tileHeightShift) * tileColumns + (x >> Surface::tileWidthShift)] = 1;
     }
     // Qt rectangle of the pels with x in [x0, x1] and y in [y0, y1] (y up).
     QRect rect(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const
