@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -101,15 +102,19 @@ void surface_touch(Surface& surface, const QRect& rect)
 
 namespace {
 
-// The first byte from `at` on that is (`set`) or is not (!`set`) zero, or
-// `end`; eight at a time, since a row is mostly clean.
+// The first tile from `at` on that is (`set`) or is not (!`set`) marked, or
+// `end`; eight at a time, since a row is mostly clean. Marks are 0 or 1.
 const uint8_t* find_tile(const uint8_t* at, const uint8_t* end, bool set)
 {
-    const uint64_t skip = set ? 0 : ~uint64_t{0} / 255;  // all bytes zero, or all bytes one
+    const uint64_t flip = set ? 0 : ~uint64_t{0} / 255;  // turns the wanted bytes nonzero
     while (end - at >= 8) {
         uint64_t word;
         std::memcpy(&word, at, sizeof word);
-        if (word != skip) break;
+        word ^= flip;
+        if (word != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
+            return at + (bit >> 3);
+        }
         at += 8;
     }
     while (at != end && (*at != 0) != set) ++at;
