@@ -120,7 +120,10 @@ std::string item_text(USHORT id)
 std::string checked_among(USHORT first, USHORT last)
 {
     std::string ids;
-    for (USHORT id = first; id <= last; ++id)
-        if (item_checked(id)) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+    for (USHORT id = first; id <= last; ++id) {
+        if (!item_checked(id)) continue;
+        if (!ids.empty()) ids += ' ';
+        ids += std::to_string(id);
+    }
     return ids;
 }
