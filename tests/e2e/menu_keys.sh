@@ -15,7 +15,8 @@ for word in Game Options Help; do
 done
 
 key ctrl+n
-sleep 1.5
+# The ship shows from the intro on, before anything can collide with it.
+sleep 0.4
 expect_colour "Ctrl+N: no red ship at the centre" FF0000 "$(centre_crop)"
 
 key ctrl+p

@@ -11,7 +11,8 @@ key ctrl+n
 sleep 0.3
 expect_colour "no yellow level message" FFFF00 "$(client_crop)"
 
-sleep 1.5
+# Still within the intro, where nothing can collide yet.
+sleep 0.1
 expect_colour "no red ship at the centre" FF0000 "$(centre_crop)"
 
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
