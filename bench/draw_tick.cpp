@@ -6,12 +6,10 @@
 // costs. Also reports how much of the client each tick shows.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPaintEvent>
 #include <chrono>
 #include <vector>
 
+#include "bench/support/bench_window.h"
 #include "objects/draw.h"
 #include "objects/motion.h"
 #include "objects/object.h"
@@ -31,51 +29,6 @@ constexpr LONG clientHeight = 768;
 constexpr int particles = 300;
 constexpr int rocks = 40;
 constexpr int glyphs = 60;
-
-// Counts the paint events of the client and the pels they were asked to
-// repaint, to show that the timed repaints really happen.
-class PaintCounter : public QObject {
-public:
-    long paints = 0;
-    double pels = 0.0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
-                pels += static_cast<double>(r.width()) * r.height();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Carries out the repaint that the last release asked the toolkit for.
-void repaint_now()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-
-MRESULT EXPENTRY BenchWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-// Sizes the frame around a client of exactly the wanted size and lets the
-// layer handle the resize before anything is drawn.
-void size_client(HAB hab, HWND frame)
-{
-    RECTL rect{0, 0, clientWidth, clientHeight};
-    WinCalcFrameRect(frame, &rect, TRUE);
-    WinSetWindowPos(frame, HWND_TOP, 0, 0, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom,
-                    SWP_SIZE | SWP_MOVE | SWP_SHOW);
-    QMSG qmsg;
-    while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE)) {
-        WinDispatchMsg(hab, &qmsg);
-    }
-}
 
 std::vector<GameObject*> make_scene()
 {
@@ -136,20 +89,13 @@ void full_clear(HWND client)
 
 void BM_DrawTickAgainstFullClear(benchmark::State& state)
 {
-    HAB hab = WinInitialize(0);
-    HMQ hmq = WinCreateMsgQueue(hab, 0);
-    WinRegisterClass(hab, "DrawTickBench", BenchWndProc, 0, 0);
-    ULONG flags = FCF_TITLEBAR;
-    HWND client = NULLHANDLE;
-    HWND frame =
-        WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "DrawTickBench", "draw tick", 0, NULLHANDLE, 0, &client);
-    size_client(hab, frame);
+    HWND client = open_bench_client(clientWidth, clientHeight);
     build_trig_tables();
     std::vector<GameObject*> scene = make_scene();
     draw_tick(client, scene);  // the first erase of a new scene is not a normal tick
-    repaint_now();
-    PaintCounter counter;
-    QCoreApplication::instance()->installEventFilter(&counter);
+    PmRepaintNow();
+    double pelsBefore = 0;
+    const ULONG paintsBefore = PmQueryScreenPaints(client, &pelsBefore);
 
     double tickSeconds = 0.0;
     double clearSeconds = 0.0;
@@ -160,18 +106,20 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
         Clock::time_point start = Clock::now();
         draw_tick(client, scene);
         Clock::time_point drawn = Clock::now();
-        repaint_now();
+        PmRepaintNow();
         Clock::time_point middle = Clock::now();
         presented += PmQueryPresentedArea(client);
         full_clear(client);
         Clock::time_point cleared = Clock::now();
-        repaint_now();
+        PmRepaintNow();
         Clock::time_point end = Clock::now();
         tickSeconds += std::chrono::duration<double>(middle - start).count();
         clearSeconds += std::chrono::duration<double>(end - middle).count();
         tickRepaintSeconds += std::chrono::duration<double>(middle - drawn).count();
         clearRepaintSeconds += std::chrono::duration<double>(end - cleared).count();
     }
+    double pelsAfter = 0;
+    const ULONG paints = PmQueryScreenPaints(client, &pelsAfter) - paintsBefore;
     const double iterations = static_cast<double>(state.iterations());
     SIZEL surface{};
     PmQuerySurfaceSize(client, &surface);
@@ -184,18 +132,15 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
     state.counters["clear_repaint_us"] = clearRepaintSeconds / iterations * 1e6;
     state.counters["presented_share"] = clientArea > 0 ? presented / iterations / clientArea : 0.0;
     // Two paints an iteration, one for each side, covering what was presented.
-    state.counters["paints_per_iteration"] = counter.paints / iterations;
-    state.counters["painted_share"] = clientArea > 0 ? counter.pels / iterations / clientArea : 0.0;
+    state.counters["paints_per_iteration"] = paints / iterations;
+    state.counters["painted_share"] = clientArea > 0 ? (pelsAfter - pelsBefore) / iterations / clientArea : 0.0;
     state.counters["surface_w"] = surface.cx;
     state.counters["surface_h"] = surface.cy;
 
-    QCoreApplication::instance()->removeEventFilter(&counter);
     for (GameObject* object : scene) {
         destroy_object(object);
     }
-    WinDestroyWindow(frame);
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
+    close_bench_client(client);
 }
 
 }  // namespace

@@ -6,14 +6,12 @@
 // screen having been repainted with what it changed.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPaintEvent>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/commands.h"
+#include "bench/support/bench_window.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/states.h"
@@ -38,76 +36,15 @@ constexpr LONG largeHeight = 768;
 constexpr LONG smallWidth = 160;
 constexpr LONG smallHeight = 120;
 
-MRESULT EXPENTRY BenchWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-HAB benchAnchor = 0;
-
-// Counts the paint events and the pels they were asked to repaint, to show
-// that the timed repaints really happen.
-class PaintCounter : public QObject {
-public:
-    long paints = 0;
-    double pels = 0.0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
-                pels += static_cast<double>(r.width()) * r.height();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Carries out the repaint that the last release asked the toolkit for.
-void repaint_now()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-
-// Hands every queued message to its window; the default procedure answers
-// them all (a paint only validates).
-void dispatch_queued()
-{
-    QMSG qmsg;
-    while (WinPeekMsg(benchAnchor, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE)) {
-        WinDispatchMsg(benchAnchor, &qmsg);
-    }
-}
-
-// A shown frame around a client of exactly the wanted size.
+// A shown client of exactly the wanted size that the game draws on.
 HWND open_client(LONG width, LONG height)
 {
-    if (benchAnchor == 0) {
-        benchAnchor = WinInitialize(0);
-        WinCreateMsgQueue(benchAnchor, 0);
-        WinRegisterClass(benchAnchor, "PlayTickBench", BenchWndProc, 0, 0);
-        build_trig_tables();
-    }
-    ULONG flags = FCF_TITLEBAR;
-    HWND client = NULLHANDLE;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PlayTickBench", "play tick", 0, NULLHANDLE, 0, &client);
-    RECTL rect{0, 0, width, height};
-    WinCalcFrameRect(frame, &rect, TRUE);
-    WinSetWindowPos(frame, HWND_TOP, 0, 0, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom,
-                    SWP_SIZE | SWP_MOVE | SWP_SHOW);
-    dispatch_queued();
+    build_trig_tables();
+    const HWND client = open_bench_client(width, height);
     clientWindow = client;
     clientWidth = static_cast<USHORT>(width);
     clientHeight = static_cast<USHORT>(height);
     return client;
-}
-
-void close_client(HWND client)
-{
-    WinDestroyWindow(WinQueryWindow(client, QW_PARENT));
-    dispatch_queued();
 }
 
 void hold(unsigned bits)
@@ -213,8 +150,9 @@ void full_clear(HWND client)
 void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
 {
     HWND client = open_client(largeWidth, largeHeight);
-    repaint_now();
-    PaintCounter counter;
+    PmRepaintNow();
+    ULONG paints = 0;
+    double paintedPels = 0;
     double tickSeconds = 0.0;
     double clearSeconds = 0.0;
     double nodes = 0.0;
@@ -223,18 +161,21 @@ void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
         HPS hps = prepare_surface(WinGetPS(client));
         build_heavy_scene(hps);
         WinReleasePS(hps);
-        repaint_now();
+        PmRepaintNow();
         nodes += nodeCount;
-        QCoreApplication::instance()->installEventFilter(&counter);
+        double pelsBefore = 0;
+        const ULONG paintsBefore = PmQueryScreenPaints(client, &pelsBefore);
         const Clock::time_point start = Clock::now();
         play_tick(client);
-        repaint_now();
+        PmRepaintNow();
         const Clock::time_point middle = Clock::now();
         presented += PmQueryPresentedArea(client);
         full_clear(client);
-        repaint_now();
+        PmRepaintNow();
         const Clock::time_point end = Clock::now();
-        QCoreApplication::instance()->removeEventFilter(&counter);
+        double pelsAfter = 0;
+        paints += PmQueryScreenPaints(client, &pelsAfter) - paintsBefore;
+        paintedPels += pelsAfter - pelsBefore;
         tickSeconds += std::chrono::duration<double>(middle - start).count();
         clearSeconds += std::chrono::duration<double>(end - middle).count();
     }
@@ -246,11 +187,11 @@ void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
     const double clientArea = static_cast<double>(largeWidth) * largeHeight;
     state.counters["presented_share"] = presented / iterations / clientArea;
     // Two paints an iteration, one for each side, covering what was presented.
-    state.counters["paints_per_iteration"] = counter.paints / iterations;
-    state.counters["painted_share"] = counter.pels / iterations / clientArea;
+    state.counters["paints_per_iteration"] = paints / iterations;
+    state.counters["painted_share"] = paintedPels / iterations / clientArea;
     clear_lists();
     hold(0);
-    close_client(client);
+    close_bench_client(client);
 }
 
 // A player who turns toward the nearest target and fires, with stretches of
@@ -314,7 +255,7 @@ void BM_MillionTicksOfPlay(benchmark::State& state)
     state.counters["level_advances"] = levels;
     clear_lists();
     hold(0);
-    close_client(client);
+    close_bench_client(client);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/support/bench_window.h"
 #include "pm/os2.h"
 
 namespace {
@@ -40,14 +41,8 @@ double percentile(const std::vector<double>& sorted, double p)
 
 void BM_FrameTimerPeriod(benchmark::State& state)
 {
-    HAB hab = WinInitialize(0);
-    HMQ hmq = WinCreateMsgQueue(hab, 0);
-    WinRegisterClass(hab, "TickBench", TickWndProc, CS_SIZEREDRAW, 0);
-    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    HWND client = NULLHANDLE;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TickBench", "tick bench", 0, NULLHANDLE, 0,
-                                    &client);
-    WinSetWindowPos(frame, HWND_TOP, 0, 0, 320, 240, SWP_SIZE | SWP_MOVE | SWP_SHOW);
+    const HAB hab = bench_anchor_block();
+    const HWND client = open_bench_client(320, 240, TickWndProc);
     for (auto _ : state) {
         periods.clear();
         haveTick = false;
@@ -72,9 +67,7 @@ void BM_FrameTimerPeriod(benchmark::State& state)
     state.counters["min_ms"] = sorted.front();
     state.counters["max_ms"] = sorted.back();
     state.counters["stddev_ms"] = std::sqrt(var / sorted.size());
-    WinDestroyWindow(frame);
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
+    close_bench_client(client);
 }
 
 }  // namespace

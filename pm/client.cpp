@@ -1,5 +1,6 @@
 // The widget of a client window of a registered class: it reports its size,
 // focus, keys and mouse buttons as messages and shows the retained surface.
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "pm/core.h"
+#include "pm/testing.h"
 
 int focusReportsSuspended = 0;
 
@@ -26,6 +28,15 @@ USHORT modifier_flags(Qt::KeyboardModifiers modifiers)
     return flags;
 }
 
+void count_screen_paint(WindowRecord& record, const QPaintEvent& event, double ratio)
+{
+    double pels = 0;
+    for (const QRect& r : event.region())
+        pels += double(r.width()) * r.height();
+    ++record.screenPaints;
+    record.screenPaintedPels += pels * ratio * ratio;
+}
+
 class ClientWidget : public QWidget {
 public:
     ClientWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd(hwnd)
@@ -41,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         WindowRecord* record = pm_window(hwnd);
+        if (record) count_screen_paint(*record, *event, devicePixelRatioF());
         QPainter painter(this);
         if (record && record->surface)
             surface_show(record->surface, painter, event->rect());
@@ -142,4 +154,16 @@ void client_focus_changed(HWND hwnd, bool gained)
         return;
     entry->hasFocus = gained;
     WinSendMsg(hwnd, WM_SETFOCUS, MPFROMHWND(0), MPFROMSHORT(gained ? TRUE : FALSE));
+}
+
+void PmRepaintNow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+ULONG PmQueryScreenPaints(HWND hwnd, double* pels)
+{
+    const WindowRecord* record = pm_window(hwnd);
+    if (pels) *pels = record ? record->screenPaintedPels : 0;
+    return record ? record->screenPaints : 0;
 }

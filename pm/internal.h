@@ -25,6 +25,8 @@ struct WindowRecord {
     Surface* surface = nullptr;  // client windows of registered classes only
     QRegion invalid;             // device pels, top-left origin (Qt orientation)
     ULONG paintsBegun = 0;       // WinBeginPaint calls so far, to tell whether a WM_PAINT painted
+    ULONG screenPaints = 0;      // paint events of the widget, and the device pels they covered
+    double screenPaintedPels = 0;
 };
 
 // The record of `hwnd`, nullptr for a handle that is not (or no longer) a window.

@@ -19,3 +19,9 @@ BOOL PmQuerySurfaceSize(HWND hwnd, SIZEL* size);
 ULONG PmQueryPresentedArea(HWND hwnd);
 // Period in ms of timer `id` of `hwnd`, 0 when it is not running.
 ULONG PmQueryTimerPeriod(HWND hwnd, ULONG id);
+// Carries out at once every repaint of the screen that the layer has asked
+// the toolkit for, instead of at the toolkit's next pass of its event loop.
+void PmRepaintNow();
+// Paints of a client's widget on the screen since it was created; `*pels`
+// (when given) receives the device pels those paints covered.
+ULONG PmQueryScreenPaints(HWND hwnd, double* pels);
