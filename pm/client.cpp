@@ -156,9 +156,13 @@ void client_focus_changed(HWND hwnd, bool gained)
     WinSendMsg(hwnd, WM_SETFOCUS, MPFROMHWND(0), MPFROMSHORT(gained ? TRUE : FALSE));
 }
 
+// Everything posted, not just the update requests: a delivery limited to one
+// type leaves the delivered entries in the toolkit's queue until an unlimited
+// one clears them, so the queue would grow and every later call would take
+// longer to walk it.
 void PmRepaintNow()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents();
 }
 
 ULONG PmQueryScreenPaints(HWND hwnd, double* pels)
