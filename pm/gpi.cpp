@@ -1,6 +1,7 @@
 // Graphics calls on a presentation space: the page, its mapping onto the
 // device, the colour, and lines and pels drawn through that mapping.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "pm/presspace.h"
@@ -47,10 +48,6 @@ int64_t map_axis(LONG p, LONG low, LONG high, LONG page)
     if (2 * (numerator - q * page) >= page) ++q;
     return int64_t(std::clamp(Wide{low} + q, -deviceLimit, deviceLimit));
 }
-
-struct DevicePoint {
-    int64_t x, y;
-};
 
 // map_axis for one axis of one mapping, looked up for the page units
 // 0 .. page and worked out for any other. The game sets the same mapping on
@@ -102,7 +99,7 @@ struct Mapping {
         x = &axis_table(xTable, vp.xLeft, vp.xRight, space.page.cx);
         y = &axis_table(yTable, vp.yBottom, vp.yTop, space.page.cy);
     }
-    DevicePoint operator()(const POINTL& p) const
+    SurfacePoint operator()(const POINTL& p) const
     {
         if (!x) return {p.x, p.y};
         return {x->map(p.x), y->map(p.y)};
@@ -182,12 +179,17 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
     if (Surface* surface = surface_of(space->hwnd)) {
         surface_take_pels(*surface);
         const Mapping to_device(*space);
-        const uint32_t pixel = space->pixel;
-        DevicePoint from = to_device(space->position);
+        // Mapped a batch at a time, each batch starting where the last ended.
+        std::array<SurfacePoint, 64> batch;
+        batch[0] = to_device(space->position);
+        size_t filled = 1;
         for (LONG i = 0; i < lCount; ++i) {
-            const DevicePoint to = to_device(aptlPoints[i]);
-            surface_draw_line(*surface, from.x, from.y, to.x, to.y, pixel);
-            from = to;
+            batch[filled++] = to_device(aptlPoints[i]);
+            if (filled == batch.size() || i == lCount - 1) {
+                surface_draw_polyline(*surface, batch.data(), filled, space->pixel);
+                batch[0] = batch[filled - 1];
+                filled = 1;
+            }
         }
     }
     space->position = aptlPoints[lCount - 1];
@@ -200,7 +202,7 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint)
     if (!space || !pptlPoint) return GPI_ERROR;
     if (Surface* surface = surface_of(space->hwnd)) {
         surface_take_pels(*surface);
-        const DevicePoint at = Mapping(*space)(*pptlPoint);
+        const SurfacePoint at = Mapping(*space)(*pptlPoint);
         surface_draw_pel(*surface, at.x, at.y, space->pixel);
     }
     return GPI_OK;

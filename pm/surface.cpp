@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "pm/internal.h"
 #include "pm/surface.h"
@@ -14,9 +16,37 @@
 
 namespace {
 
+constexpr qsizetype cacheLine = 64;  // bytes
+
+// Bytes from one row to the next: whole cache lines, and an odd number of
+// them. At a power-of-two width (1024 pels is exactly 4 KiB) every row would
+// start in the same cache set, so the rows that a steep line or a column of
+// tiles touches would keep evicting one another.
+qsizetype row_bytes(int width)
+{
+    qsizetype lines = (qsizetype(width) * qsizetype(sizeof(uint32_t)) + cacheLine - 1) / cacheLine;
+    if (lines % 2 == 0) ++lines;
+    return lines * cacheLine;
+}
+
+void free_pels(void* pels)
+{
+    std::free(pels);
+}
+
+// A null image when there is nothing to hold or no memory for it.
 QImage black_image(int width, int height)
 {
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    if (width <= 0 || height <= 0) return QImage();
+    const qsizetype stride = row_bytes(width);
+    if (stride > std::numeric_limits<qsizetype>::max() / height) return QImage();
+    void* pels = std::aligned_alloc(size_t(cacheLine), size_t(stride) * size_t(height));
+    if (!pels) return QImage();
+    QImage image(static_cast<uchar*>(pels), width, height, stride, QImage::Format_RGB32, free_pels, pels);
+    if (image.isNull()) {
+        std::free(pels);
+        return image;
+    }
     image.fill(surface_pixel(0));
     return image;
 }

@@ -58,10 +58,18 @@ constexpr uint32_t surface_pixel(uint32_t rgb)
     return 0xFF000000u | (rgb & 0x00FFFFFFu);
 }
 
+// A point in device pels, y upwards, anywhere: what is outside is clipped.
+struct SurfacePoint {
+    int64_t x, y;
+};
+
 // Lines, pels and fills on the surface itself (surface_take_pels first):
 // the same pels as the image functions below, marking the tiles of the
 // pels they set.
 void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel);
+// The lines from each of `count` points to the next, as surface_draw_line
+// would draw them one by one.
+void surface_draw_polyline(Surface& surface, const SurfacePoint* points, size_t count, uint32_t pixel);
 void surface_draw_pel(Surface& surface, int64_t x, int64_t y, uint32_t pixel);
 void surface_draw_fill(Surface& surface, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel);
 

@@ -49,10 +49,8 @@ struct Canvas {
         assert(inside(x, y));
         return bottomRow + y * rowStep + x;
     }
-    void mark(int64_t x, int64_t y) const
-    {
-        tiles[(y >> Surface::tileHeightShift) * tileColumns + (x >> Surface::tileWidthShift)] = 1;
-    }
+    uint8_t* tile_row(int64_t y) const { return tiles + (y >> Surface::tileHeightShift) * tileColumns; }
+    void mark(int64_t x, int64_t y) const { tile_row(y)[x >> Surface::tileWidthShift] = 1; }
     // Qt rectangle of the pels with x in [x0, x1] and y in [y0, y1] (y up).
     QRect rect(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const
     {
@@ -91,33 +89,43 @@ struct Step {
 };
 
 // A line with both ends inside, so every step is: the common case of short
-// outlines, in 32 bits and by pointer steps. `majorStep` and `minorStep` are
-// the pointer steps along the axes; (x, y) and the unit steps along them
-// follow the pels only for the tile marks.
-template <bool Mark>
-void inside_line(const Canvas& canvas, int x, int y, int major, int minor, ptrdiff_t majorStep,
-                 ptrdiff_t minorStep, int majorX, int majorY, int minorX, int minorY, uint32_t pixel)
+// outlines, in 32 bits and by pointer steps. The major axis (x when
+// `XMajor`) runs upwards from (x, y); the minor one moves by `minorSign` on
+// the steps that the error term says. The tile marks follow the pels through
+// a pointer to the current row of tiles, worked out again only when a step
+// leaves it, rather than by a multiply for every pel.
+template <bool Mark, bool XMajor>
+void inside_line(const Canvas& canvas, int x, int y, int major, int minor, int minorSign, uint32_t pixel)
 {
-    uint32_t* p = canvas.bottomRow + ptrdiff_t(y) * canvas.rowStep + x;
+    constexpr int tileHeightMask = (1 << Surface::tileHeightShift) - 1;
+    const ptrdiff_t majorStep = XMajor ? 1 : canvas.rowStep;
+    const ptrdiff_t minorStep = XMajor ? minorSign * canvas.rowStep : minorSign;
+    uint32_t* p = canvas.at(x, y);
+    uint8_t* tileRow = Mark ? canvas.tile_row(y) : nullptr;
     const int twiceMajor = 2 * major;
     const int twiceMinor = 2 * minor;
     int error = major;
     for (int i = 0;; ++i) {
         *p = pixel;
-        if constexpr (Mark) canvas.mark(x, y);
+        if constexpr (Mark) tileRow[x >> Surface::tileWidthShift] = 1;
         if (i == major) break;
         p += majorStep;
-        if constexpr (Mark) {
-            x += majorX;
-            y += majorY;
+        if constexpr (XMajor) {
+            ++x;
+        } else {
+            ++y;
+            if constexpr (Mark)
+                if ((y & tileHeightMask) == 0) tileRow += canvas.tileColumns;
         }
         error += twiceMinor;
         if (error >= twiceMajor) {
             error -= twiceMajor;
             p += minorStep;
-            if constexpr (Mark) {
-                x += minorX;
-                y += minorY;
+            if constexpr (XMajor) {
+                y += minorSign;
+                if constexpr (Mark) tileRow = canvas.tile_row(y);
+            } else {
+                x += minorSign;
             }
         }
     }
@@ -197,9 +205,9 @@ QRect line(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
         const int sx = x1 >= x0 ? 1 : -1;
         const int sy = y1 >= y0 ? 1 : -1;
         if (xMajor)
-            inside_line<Mark>(canvas, int(x0), int(y0), int(dx), int(dy), 1, sy * canvas.rowStep, 1, 0, 0, sy, pixel);
+            inside_line<Mark, true>(canvas, int(x0), int(y0), int(dx), int(dy), sy, pixel);
         else
-            inside_line<Mark>(canvas, int(x0), int(y0), int(dy), int(dx), canvas.rowStep, sx, 0, 1, sx, 0, pixel);
+            inside_line<Mark, false>(canvas, int(x0), int(y0), int(dy), int(dx), sx, pixel);
         return canvas.rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     }
 
@@ -264,6 +272,15 @@ void surface_take_pels(Surface& surface)
 void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel)
 {
     if (!line<true>(surface_canvas(surface), x0, y0, x1, y1, pixel).isEmpty()) surface.dirty = true;
+}
+
+void surface_draw_polyline(Surface& surface, const SurfacePoint* points, size_t count, uint32_t pixel)
+{
+    const Canvas canvas = surface_canvas(surface);
+    bool drew = false;
+    for (size_t i = 1; i < count; ++i)
+        drew |= !line<true>(canvas, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel).isEmpty();
+    if (drew) surface.dirty = true;
 }
 
 void surface_draw_pel(Surface& surface, int64_t x, int64_t y, uint32_t pixel)

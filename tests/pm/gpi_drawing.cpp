@@ -197,6 +197,31 @@ TEST_F(GpiDrawing, PolylineRunsFromTheCurrentPositionThroughEveryPoint)
     EXPECT_EQ(lit, expected);
 }
 
+// However many points one call gets, it draws what the same lines drawn one
+// call each draw, the joins between one batch of points and the next too.
+TEST_F(GpiDrawing, ALongPolylineDrawsWhatItsLinesDrawOneByOne)
+{
+    const HWND hwnd = open(200, 150);
+    std::vector<POINTL> points;
+    for (LONG i = 0; i < 300; ++i) points.push_back({(i * 37) % 2000, (i * i * 11) % 2000});
+
+    HPS hps = playfield_ps(hwnd, 200, 150);
+    draw_polyline(hps, points, CLR_CYAN);
+    WinReleasePS(hps);
+    const std::vector<Lit> together = lit_pels(hwnd);
+
+    hps = playfield_ps(hwnd, 200, 150);
+    draw_polyline(hps, points, CLR_BLACK);
+    ASSERT_TRUE(lit_pels(hwnd).empty());
+    GpiSetColor(hps, CLR_CYAN);
+    for (size_t i = 1; i < points.size(); ++i) {
+        GpiMove(hps, &points[i - 1]);
+        GpiPolyLine(hps, 1, &points[i]);
+    }
+    WinReleasePS(hps);
+    EXPECT_EQ(lit_pels(hwnd), together);
+}
+
 // Erasing redraws every outline in black; nothing may be left, also where
 // outlines overlap, leave the client or come back in.
 TEST_F(GpiDrawing, RedrawingInBlackRemovesEverything)
