@@ -116,6 +116,32 @@ TEST(GpiSurface, ChangesComeBackAsTheirTilesOnce)
     EXPECT_TRUE(same_pels(surface_take_changes(*surface), QRegion(0, 0, 8, 5) + QRegion(16, 5, 4, 8)));
 }
 
+// Runs of marked tiles are found many tiles at a time; whatever the marks,
+// the region is exactly their tiles, runs that cross from one group of tiles
+// to the next and runs that reach the right edge too.
+TEST(GpiSurface, ChangesAreExactlyTheMarkedTilesWhereverTheRunsFall)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 1100, 40, 1.0);  // 138 tiles a row, 5 rows
+    uint32_t seed = 99;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(range));
+    };
+    for (int round = 0; round < 200; ++round) {
+        QRegion expected;
+        for (int n = next(12); n >= 0; --n) {
+            const QRect touched(next(1100), next(40), 1 + next(round % 2 ? 600 : 40), 1 + next(9));
+            surface_touch(*surface, touched);
+            const QRect inside = touched & QRect(0, 0, 1100, 40);
+            const QRect tiles(QPoint(inside.left() & ~7, inside.top() & ~7),
+                              QPoint(inside.right() | 7, inside.bottom() | 7));
+            expected += tiles & QRect(0, 0, 1100, 40);
+        }
+        ASSERT_TRUE(same_pels(surface_take_changes(*surface), expected)) << "round " << round;
+    }
+}
+
 // A line marks the tiles its pels fall in, not every tile of its box, and
 // the marks cover every pel it set, clipped or not.
 TEST(GpiSurface, LinesMarkTheTilesOfTheirPels)
