@@ -141,7 +141,7 @@ BOOL GpiQueryPageViewport(HPS hps, PRECTL prclViewport)
     } else if (space->pageSet) {
         *prclViewport = RECTL{0, 0, space->page.cx, space->page.cy};
     } else {
-        const Surface* surface = surface_of(space->hwnd);
+        const Surface* surface = space->surface;
         *prclViewport = RECTL{0, 0, surface ? surface->image.width() : 0, surface ? surface->image.height() : 0};
     }
     return TRUE;
@@ -176,8 +176,7 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
     PresSpace* space = presspace(hps);
     if (!space || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
-    if (Surface* surface = surface_of(space->hwnd)) {
-        surface_take_pels(*surface);
+    if (Surface* surface = space->surface) {
         const Mapping to_device(*space);
         // Mapped a batch at a time, each batch starting where the last ended.
         std::array<SurfacePoint, 64> batch;
@@ -200,8 +199,7 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint)
 {
     PresSpace* space = presspace(hps);
     if (!space || !pptlPoint) return GPI_ERROR;
-    if (Surface* surface = surface_of(space->hwnd)) {
-        surface_take_pels(*surface);
+    if (Surface* surface = space->surface) {
         const SurfacePoint at = Mapping(*space)(*pptlPoint);
         surface_draw_pel(*surface, at.x, at.y, space->pixel);
     }

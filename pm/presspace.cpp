@@ -61,6 +61,8 @@ HPS open_space(HWND hwnd, bool forPaint)
         if (slot.generation == 0) slot.generation = 1;
         slot.space = PresSpace{};
         slot.space.hwnd = hwnd;
+        slot.space.surface = surface_of(hwnd);
+        if (slot.space.surface) surface_take_pels(*slot.space.surface);
         slot.space.forPaint = forPaint;
         palette_pixel(slot.space.color, slot.space.pixel);
         return (slot.generation << generationShift) | ULONG(i + 1);
@@ -196,9 +198,8 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor)
     PresSpace* space = presspace(hps);
     uint32_t pixel = 0;
     if (!space || !prcl || !palette_pixel(lColor, pixel)) return FALSE;
-    Surface* surface = surface_of(space->hwnd);
+    Surface* surface = space->surface;
     if (!surface) return FALSE;
-    surface_take_pels(*surface);
     surface_draw_fill(*surface, prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop, pixel);
     return TRUE;
 }

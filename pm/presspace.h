@@ -6,8 +6,14 @@
 
 #include "pm/os2.h"
 
+struct Surface;
+
 struct PresSpace {
     HWND hwnd = 0;
+    // The window's surface, its pels taken when the space opened (a resize
+    // takes them again); nullptr for a window without one. Destroying the
+    // window closes its spaces first.
+    Surface* surface = nullptr;
     bool forPaint = false;        // from WinBeginPaint, ended by WinEndPaint
     LONG color = CLR_NEUTRAL;
     uint32_t pixel = 0xFFFFFFFFu; // surface pixel of `color`

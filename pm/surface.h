@@ -63,7 +63,8 @@ struct SurfacePoint {
     int64_t x, y;
 };
 
-// Lines, pels and fills on the surface itself (surface_take_pels first):
+// Lines, pels and fills on the surface itself (surface_take_pels first, as
+// opening a presentation space and resizing do):
 // the same pels as the image functions below, marking the tiles of the
 // pels they set.
 void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel);
