@@ -132,51 +132,23 @@ void surface_touch(Surface& surface, const QRect& rect)
 
 namespace {
 
-// Bit i set for each marked tile i of the `count` (at most 64) from `tiles`;
-// eight marks (0 or 1) at a time, gathered into a byte by one multiply.
-uint64_t tile_bits(const uint8_t* tiles, int count)
+// The first tile from `at` on that is (`set`) or is not (!`set`) marked, or
+// `end`; eight at a time, since a row is mostly clean. Marks are 0 or 1.
+const uint8_t* find_tile(const uint8_t* at, const uint8_t* end, bool set)
 {
-    constexpr uint64_t gather = 0x0102040810204080u;  // byte k of a word to bit k of the top byte
-    uint64_t bits = 0;
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    const uint64_t flip = set ? 0 : ~uint64_t{0} / 255;  // turns the wanted bytes nonzero
+    while (end - at >= 8) {
         uint64_t word;
-        std::memcpy(&word, tiles + i, sizeof word);
-        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        bits |= ((word * gather) >> 56) << i;
-    }
-    for (; i < count; ++i) bits |= uint64_t(tiles[i] != 0) << i;
-    return bits;
-}
-
-// Calls run(first, end) for each run of marked tiles in a row of `columns`
-// tiles, first to last, `end` one past the run.
-template <typename Run>
-void for_each_run(const uint8_t* tiles, int columns, Run run)
-{
-    int open = -1;  // first tile of a run that reaches the end of the chunk so far
-    for (int base = 0; base < columns; base += 64) {
-        const int width = std::min(columns - base, 64);
-        uint64_t bits = tile_bits(tiles + base, width);
-        int at = 0;  // the tile of the chunk that bit 0 of `bits` now stands for
-        while (at < width) {
-            if (open < 0) {
-                if (bits == 0) break;
-                const int skip = std::countr_zero(bits);
-                open = base + at + skip;
-                at += skip;
-                bits = skip < 64 ? bits >> skip : 0;
-            } else {
-                const int length = bits == ~uint64_t{0} ? 64 : std::countr_one(bits);
-                if (at + length >= width) break;  // the run goes on to the chunk's end
-                run(open, base + at + length);
-                open = -1;
-                at += length;
-                bits >>= length;
-            }
+        std::memcpy(&word, at, sizeof word);
+        word ^= flip;
+        if (word != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
+            return at + (bit >> 3);
         }
-        if (open >= 0 && base + width == columns) run(open, columns);
+        at += 8;
     }
+    while (at != end && (*at != 0) != set) ++at;
+    return at;
 }
 
 }  // namespace
@@ -195,17 +167,20 @@ QRegion surface_take_changes(Surface& surface)
     const int height = surface.image.height();
     for (int row = surface.tileRows - 1; row >= 0; --row) {
         uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns);
+        const uint8_t* const end = tiles + surface.tileColumns;
+        const uint8_t* run = find_tile(tiles, end, true);
+        if (run == end) continue;
         // Qt rows of this tile row; the top one may be cut short.
         const int bottomY = height - row * tileHeight;
         const int topY = std::max(bottomY - tileHeight, 0);
-        bool any = false;
-        for_each_run(tiles, surface.tileColumns, [&](int first, int end) {
-            const int left = first * tileWidth;
-            const int right = std::min(end * tileWidth, width);
+        while (run != end) {
+            const uint8_t* const runEnd = find_tile(run, end, false);
+            const int left = int(run - tiles) * tileWidth;
+            const int right = std::min(int(runEnd - tiles) * tileWidth, width);
             runs.push_back(QRect(left, topY, right - left, bottomY - topY));
-            any = true;
-        });
-        if (any) std::memset(tiles, 0, size_t(surface.tileColumns));
+            run = find_tile(runEnd, end, true);
+        }
+        std::memset(tiles, 0, size_t(surface.tileColumns));
     }
     surface.dirty = false;
     region.setRects(runs.data(), int(runs.size()));
