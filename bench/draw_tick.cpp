@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/mainwindow.h"
 #include "bench/support/bench_window.h"
 #include "objects/draw.h"
 #include "objects/motion.h"
@@ -24,8 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr LONG clientWidth = 1024;
-constexpr LONG clientHeight = 768;
+constexpr LONG largeWidth = 1024;
+constexpr LONG largeHeight = 768;
 constexpr int particles = 300;
 constexpr int rocks = 40;
 constexpr int glyphs = 60;
@@ -57,20 +58,9 @@ std::vector<GameObject*> make_scene()
     return scene;
 }
 
-// The game's surface set-up: the 2000 x 2000 page on the whole client.
-HPS prepared_ps(HWND client)
-{
-    HPS hps = WinGetPS(client);
-    const SIZEL page{2000, 2000};
-    GpiSetPS(hps, &page, PU_PELS);
-    const RECTL viewport{0, 0, clientWidth, clientHeight};
-    GpiSetPageViewport(hps, &viewport);
-    return hps;
-}
-
 void draw_tick(HWND client, const std::vector<GameObject*>& scene)
 {
-    HPS hps = prepared_ps(client);
+    HPS hps = prepare_surface(WinGetPS(client));  // the game's own page on the whole client
     for (GameObject* object : scene) {
         object->facing += object->type == TYPE_ROCK_LARGE ? object->spin : 0;
         move_object(object);
@@ -79,17 +69,11 @@ void draw_tick(HWND client, const std::vector<GameObject*>& scene)
     WinReleasePS(hps);
 }
 
-void full_clear(HWND client)
-{
-    HPS hps = WinGetPS(client);
-    const RECTL all{0, 0, clientWidth, clientHeight};
-    WinFillRect(hps, &all, CLR_BLACK);
-    WinReleasePS(hps);
-}
-
 void BM_DrawTickAgainstFullClear(benchmark::State& state)
 {
-    HWND client = open_bench_client(clientWidth, clientHeight);
+    HWND client = open_bench_client(largeWidth, largeHeight);
+    clientWidth = USHORT(largeWidth);  // what the game's surface set-up maps onto
+    clientHeight = USHORT(largeHeight);
     build_trig_tables();
     std::vector<GameObject*> scene = make_scene();
     draw_tick(client, scene);  // the first erase of a new scene is not a normal tick
@@ -109,7 +93,7 @@ void BM_DrawTickAgainstFullClear(benchmark::State& state)
         PmRepaintNow();
         Clock::time_point middle = Clock::now();
         presented += PmQueryPresentedArea(client);
-        full_clear(client);
+        clear_bench_client(client, largeWidth, largeHeight);
         Clock::time_point cleared = Clock::now();
         PmRepaintNow();
         Clock::time_point end = Clock::now();

@@ -139,14 +139,6 @@ void play_tick(HWND client)
     WinReleasePS(hps);
 }
 
-void full_clear(HWND client)
-{
-    HPS hps = WinGetPS(client);
-    const RECTL all{0, 0, largeWidth, largeHeight};
-    WinFillRect(hps, &all, CLR_BLACK);
-    WinReleasePS(hps);
-}
-
 void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
 {
     HWND client = open_client(largeWidth, largeHeight);
@@ -170,7 +162,7 @@ void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
         PmRepaintNow();
         const Clock::time_point middle = Clock::now();
         presented += PmQueryPresentedArea(client);
-        full_clear(client);
+        clear_bench_client(client, largeWidth, largeHeight);
         PmRepaintNow();
         const Clock::time_point end = Clock::now();
         double pelsAfter = 0;

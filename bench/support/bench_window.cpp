@@ -57,6 +57,14 @@ HWND open_bench_client(LONG width, LONG height, PFNWP proc)
     return client;
 }
 
+void clear_bench_client(HWND client, LONG width, LONG height)
+{
+    HPS hps = WinGetPS(client);
+    const RECTL all{0, 0, width, height};
+    WinFillRect(hps, &all, CLR_BLACK);
+    WinReleasePS(hps);
+}
+
 void close_bench_client(HWND client)
 {
     WinDestroyWindow(WinQueryWindow(client, QW_PARENT));

@@ -10,6 +10,9 @@ HAB bench_anchor_block();
 // `proc` as its window procedure (WinDefWindowProc when nullptr), and lets the
 // layer handle the resize. Returns the client.
 HWND open_bench_client(LONG width, LONG height, PFNWP proc = nullptr);
+// One full clear of the client, `width` x `height` device pels, in black and
+// handed to the screen: what the benchmarks compare a tick with.
+void clear_bench_client(HWND client, LONG width, LONG height);
 // Destroys the client's frame.
 void close_bench_client(HWND client);
 // Hands every queued message to its window without waiting.
