@@ -10,7 +10,6 @@ namespace {
 constexpr LONG fieldSize = 2000;
 constexpr float maxThrustSpeed = 28.0f;
 constexpr float maxStep = 1999.0f;
-constexpr double degree = 0.017453292519943295;
 constexpr double fullTurn = 6.283185307179586;
 
 }  // namespace
@@ -53,8 +52,8 @@ void move_object(GameObject* object)
 void apply_thrust(GameObject* object, LONG impulse)
 {
     const double speed = object->speed;
-    const double heading = object->heading * degree;
-    const double facing = object->facing * degree;
+    const double heading = object->heading * radiansPerDegree;
+    const double facing = object->facing * radiansPerDegree;
     // The components are kept as floats; the heading derived from them below
     // depends on that rounding (a push at 60 degrees from rest heads at 59).
     const float vx = static_cast<float>(speed * std::cos(heading) + impulse * std::cos(facing));

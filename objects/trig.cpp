@@ -9,12 +9,6 @@ LONG sinTable[360];
 LONG cosShift = 10;
 LONG sinShift = 10;
 
-namespace {
-
-constexpr double degree = 0.017453292519943295;
-
-}  // namespace
-
 void build_trig_tables()
 {
     // The angle is a running sum, not i * pi / 180: the rounding this gives
@@ -23,6 +17,6 @@ void build_trig_tables()
     for (int i = 0; i < 360; ++i) {
         cosTable[i] = static_cast<LONG>(std::cos(angle) * 1024.0);
         sinTable[i] = static_cast<LONG>(std::sin(angle) * 1024.0);
-        angle += degree;
+        angle += radiansPerDegree;
     }
 }

@@ -11,6 +11,9 @@ extern LONG sinTable[360];
 extern LONG cosShift;
 extern LONG sinShift;
 
+// One degree in radians, as the tables and thrust both step and convert angles.
+constexpr double radiansPerDegree = 0.017453292519943295;
+
 // Fills both tables; called once at start-up before the frame timer runs.
 void build_trig_tables();
 
