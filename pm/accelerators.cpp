@@ -2,7 +2,7 @@
 // sees them.
 #include <cctype>
 
-#include "pm/core.h"
+#include "pm/accelerators.h"
 
 namespace {
 

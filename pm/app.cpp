@@ -5,7 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pm/core.h"
+#include "pm/keyboard.h"
+#include "pm/layer.h"
+#include "pm/presspace.h"
+#include "pm/queue.h"
+#include "pm/timers.h"
+#include "pm/window_table.h"
 
 namespace {
 

@@ -9,7 +9,10 @@
 #include <QWidget>
 #include <cmath>
 
-#include "pm/core.h"
+#include "pm/client.h"
+#include "pm/keyboard.h"
+#include "pm/surface.h"
+#include "pm/window_table.h"
 #include "pm/testing.h"
 
 int focusReportsSuspended = 0;
@@ -28,7 +31,7 @@ USHORT modifier_flags(Qt::KeyboardModifiers modifiers)
     return flags;
 }
 
-void count_screen_paint(WindowRecord& record, const QPaintEvent& event, double ratio)
+void count_screen_paint(WindowSlot& record, const QPaintEvent& event, double ratio)
 {
     double pels = 0;
     for (const QRect& r : event.region())
@@ -51,7 +54,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override
     {
-        WindowRecord* record = pm_window(hwnd);
+        WindowSlot* record = window_slot(hwnd);
         if (record) count_screen_paint(*record, *event, devicePixelRatioF());
         QPainter painter(this);
         if (record && record->surface)
@@ -126,10 +129,10 @@ QWidget* client_widget_create(HWND hwnd, QWidget* parent)
 
 void client_sync_size(HWND hwnd)
 {
-    WindowEntry* entry = window_entry(hwnd);
-    if (!entry || !entry->record.widget)
+    WindowSlot* entry = window_slot(hwnd);
+    if (!entry || !entry->widget)
         return;
-    QWidget* widget = entry->record.widget;
+    QWidget* widget = entry->widget;
     double ratio = widget->devicePixelRatioF();
     int width = static_cast<int>(std::lround(widget->width() * ratio));
     int height = static_cast<int>(std::lround(widget->height() * ratio));
@@ -139,17 +142,17 @@ void client_sync_size(HWND hwnd)
     int oldHeight = std::max(entry->sentHeight, 0);
     entry->sentWidth = width;
     entry->sentHeight = height;
-    if (entry->record.surface)
-        surface_resize(entry->record.surface, width, height, ratio);
+    if (entry->surface)
+        surface_resize(entry->surface, width, height, ratio);
     WinSendMsg(hwnd, WM_SIZE, MPFROM2SHORT(oldWidth, oldHeight), MPFROM2SHORT(width, height));
-    entry = window_entry(hwnd);
-    if (entry && (entry->record.classStyle & CS_SIZEREDRAW))
+    entry = window_slot(hwnd);
+    if (entry && (entry->classStyle & CS_SIZEREDRAW))
         WinInvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void client_focus_changed(HWND hwnd, bool gained)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry || focusReportsSuspended > 0 || entry->hasFocus == gained)
         return;
     entry->hasFocus = gained;
@@ -167,7 +170,7 @@ void PmRepaintNow()
 
 ULONG PmQueryScreenPaints(HWND hwnd, double* pels)
 {
-    const WindowRecord* record = pm_window(hwnd);
+    const WindowSlot* record = window_slot(hwnd);
     if (pels) *pels = record ? record->screenPaintedPels : 0;
     return record ? record->screenPaints : 0;
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 
-#include "pm/core.h"
+#include "pm/accelerators.h"
+#include "pm/keyboard.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -357,9 +359,9 @@ void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
     // cannot; commands that no item carries always pass.
     if (!release) {
         USHORT command = 0;
-        if (WindowEntry* frame = window_entry(window_frame_of(hwnd))) {
+        if (WindowSlot* frame = window_slot(window_frame_of(hwnd))) {
             if (accel_translate(frame->accelerators, message, &command)) {
-                HWND target = window_entry(frame->client) ? frame->client : hwnd;
+                HWND target = window_slot(frame->client) ? frame->client : hwnd;
                 if (!menu_item_disabled(frame->menu, command))
                     WinPostMsg(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
                 return;

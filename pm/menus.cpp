@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pm/core.h"
+#include "pm/menus.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void show_attributes(const MenuItemEntry& item)
 // receives the menu that directly contains it.
 MenuItemEntry* find_item(HWND menu, USHORT id, bool deep, HWND* holder, int* position)
 {
-    WindowEntry* entry = window_entry(menu);
+    WindowSlot* entry = window_slot(menu);
     if (!entry || entry->kind != WindowKind::Menu)
         return nullptr;
     for (size_t i = 0; i < entry->items.size(); ++i) {
@@ -62,7 +63,7 @@ MenuItemEntry* find_item(HWND menu, USHORT id, bool deep, HWND* holder, int* pos
     if (!deep)
         return nullptr;
     for (size_t i = 0; i < entry->items.size(); ++i) {
-        HWND submenu = window_entry(menu)->items[i].submenu;
+        HWND submenu = window_slot(menu)->items[i].submenu;
         if (MenuItemEntry* found = find_item(submenu, id, true, holder, position))
             return found;
     }
@@ -75,16 +76,16 @@ void item_chosen(HWND menu, USHORT id)
     if (!item)
         return;
     show_attributes(*item);
-    WindowEntry* frame = window_entry(window_frame_of(menu));
-    if (frame && window_entry(frame->client))
+    WindowSlot* frame = window_slot(window_frame_of(menu));
+    if (frame && window_slot(frame->client))
         WinPostMsg(frame->client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
 HWND create_menu_window(HWND parent, HWND owner, USHORT id, QWidget* widget)
 {
     HWND hwnd = window_create(WindowKind::Menu, parent, owner, id);
-    if (WindowEntry* entry = window_entry(hwnd)) {
-        entry->record.proc = menu_proc;
+    if (WindowSlot* entry = window_slot(hwnd)) {
+        entry->proc = menu_proc;
         entry->className = "#4";
     }
     window_bind_widget(hwnd, widget);
@@ -100,7 +101,7 @@ void add_items(HWND menu, const MenuTemplate& source, ULONG* next, LONG depth)
         ++*next;
         if (t.depth > depth)
             continue;  // a deeper item without an opening item: skipped
-        QWidget* widget = window_entry(menu)->record.widget;
+        QWidget* widget = window_slot(menu)->widget;
         auto* bar = qobject_cast<QMenuBar*>(widget);
         auto* popup = qobject_cast<QMenu*>(widget);
 
@@ -124,7 +125,7 @@ void add_items(HWND menu, const MenuTemplate& source, ULONG* next, LONG depth)
         }
         item.action->setData(QVariant::fromValue<int>(item.id));
         show_attributes(item);
-        window_entry(menu)->items.push_back(item);
+        window_slot(menu)->items.push_back(item);
     }
 }
 
@@ -154,7 +155,7 @@ MRESULT set_item_text(HWND menu, MPARAM mp1, MPARAM mp2)
     const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
     item->text = text ? text : "";
     if (item->submenu) {
-        if (auto* sub = qobject_cast<QMenu*>(window_entry(item->submenu)->record.widget))
+        if (auto* sub = qobject_cast<QMenu*>(window_slot(item->submenu)->widget))
             sub->setTitle(toolkit_text(item->text));
     } else if (item->action) {
         item->action->setText(toolkit_text(item->text));
@@ -232,7 +233,7 @@ MRESULT EXPENTRY menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case MM_QUERYITEMATTR:
         return query_item_attribute(hwnd, mp1, mp2);
     case MM_QUERYITEMCOUNT: {
-        WindowEntry* entry = window_entry(hwnd);
+        WindowSlot* entry = window_slot(hwnd);
         return MRFROMLONG(entry ? entry->items.size() : 0);
     }
     case MM_ISITEMVALID: {

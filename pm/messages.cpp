@@ -8,7 +8,9 @@
 #include <cmath>
 #include <deque>
 
-#include "pm/core.h"
+#include "pm/layer.h"
+#include "pm/queue.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ bool take_queued(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
 bool take_paint(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
 {
     for (HWND hwnd : window_all()) {
-        WindowRecord* record = pm_window(hwnd);
+        WindowSlot* record = window_slot(hwnd);
         if (record->invalid.isEmpty() || !record->widget || !record->widget->isVisible())
             continue;
         QMSG paint{hwnd, WM_PAINT, MPVOID, MPVOID, 0, {0, 0}, 0};
@@ -108,7 +110,7 @@ void queue_clear()
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    if (!layer_running() || (hwnd != NULLHANDLE && !window_entry(hwnd)))
+    if (!layer_running() || (hwnd != NULLHANDLE && !window_slot(hwnd)))
         return FALSE;
     QMSG message{hwnd, msg, mp1, mp2, static_cast<ULONG>(QDateTime::currentMSecsSinceEpoch()), {0, 0}, 0};
     queue.push_back(message);
@@ -118,10 +120,10 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    WindowEntry* entry = window_entry(hwnd);
-    if (!entry || !entry->record.proc)
+    WindowSlot* entry = window_slot(hwnd);
+    if (!entry || !entry->proc)
         return 0;
-    return entry->record.proc(hwnd, msg, mp1, mp2);
+    return entry->proc(hwnd, msg, mp1, mp2);
 }
 
 BOOL WinGetMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast)
@@ -156,14 +158,14 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg)
 {
     if (!pqmsg)
         return 0;
-    const WindowRecord* before = pm_window(pqmsg->hwnd);
+    const WindowSlot* before = window_slot(pqmsg->hwnd);
     const ULONG paintsBefore = before ? before->paintsBegun : 0;
     MRESULT result = WinSendMsg(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2);
     // A paint handler that never began painting leaves the area valid all the
     // same, or the loop would offer the same paint for ever. One that did
     // keeps whatever it invalidated after it began.
     if (pqmsg->msg == WM_PAINT)
-        if (WindowRecord* record = pm_window(pqmsg->hwnd); record && record->paintsBegun == paintsBefore)
+        if (WindowSlot* record = window_slot(pqmsg->hwnd); record && record->paintsBegun == paintsBefore)
             record->invalid = QRegion();
     return result;
 }
@@ -175,7 +177,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM)
         WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
         return 0;
     case WM_PAINT:
-        if (WindowRecord* record = pm_window(hwnd))
+        if (WindowSlot* record = window_slot(hwnd))
             record->invalid = QRegion();
         return 0;
     default:
@@ -185,16 +187,16 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM)
 
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
     // A frame has nothing to paint of its own: its client does.
     if (entry->kind == WindowKind::Frame) {
-        if (fIncludeChildren && window_entry(entry->client))
+        if (fIncludeChildren && window_slot(entry->client))
             return WinInvalidateRect(entry->client, prcl, TRUE);
         return TRUE;
     }
-    QWidget* widget = entry->record.widget;
+    QWidget* widget = entry->widget;
     if (!widget)
         return TRUE;
     double ratio = widget->devicePixelRatioF();
@@ -213,7 +215,7 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren)
     }
     if (area.isEmpty())
         return TRUE;
-    entry->record.invalid += area;
+    entry->invalid += area;
     queue_wake();
     return TRUE;
 }

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <iterator>
 
-#include "pm/core.h"
+#include "pm/layer.h"
+#include "pm/window_table.h"
 #include "pm/testing.h"
 
 namespace {
@@ -77,7 +78,7 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT,
 
     layer_ensure_application();
     QWidget* parent = nullptr;
-    if (WindowRecord* owner = pm_window(hwndOwner))
+    if (WindowSlot* owner = window_slot(hwndOwner))
         parent = owner->widget ? owner->widget->window() : nullptr;
     // The box runs the toolkit's own modal loop and dispatches none of our
     // messages: it is shown from the middle of the program's work (a failed

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/presspace.h"
 #include "pm/surface.h"
 
@@ -95,7 +95,7 @@ QRect logical_rect(const QRect& device, double ratio)
 // still open on the window drew so far.
 void present(const PresSpace& space)
 {
-    WindowRecord* window = pm_window(space.hwnd);
+    WindowSlot* window = window_slot(space.hwnd);
     Surface* surface = window ? window->surface : nullptr;
     if (!surface) return;
     const QRegion device = surface_take_changes(*surface);
@@ -145,7 +145,7 @@ bool palette_pixel(LONG color, uint32_t& pixel)
 
 HPS WinGetPS(HWND hwnd)
 {
-    if (!pm_window(hwnd)) return NULLHANDLE;
+    if (!window_slot(hwnd)) return NULLHANDLE;
     return open_space(hwnd, false);
 }
 
@@ -162,7 +162,7 @@ BOOL WinReleasePS(HPS hps)
 // not clipped to it, so a step drawn during a paint reaches the whole client.
 HPS WinBeginPaint(HWND hwnd, HPS, PRECTL prclPaint)
 {
-    WindowRecord* window = pm_window(hwnd);
+    WindowSlot* window = window_slot(hwnd);
     if (!window) return NULLHANDLE;
     const HPS hps = open_space(hwnd, true);
     if (!hps) return NULLHANDLE;

@@ -24,6 +24,11 @@ struct PresSpace {
     POINTL position{};            // current position, page units
 };
 
+// Closes every presentation space of `hwnd` (the window is going away) or of
+// every window (the layer ends); their handles are refused from then on.
+void presspaces_close_window(HWND hwnd);
+void presspaces_close_all();
+
 // The presentation space of `hps`, nullptr for a stale or unknown handle.
 PresSpace* presspace(HPS hps);
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/surface.h"
 #include "pm/testing.h"
 
@@ -75,7 +75,7 @@ void surface_destroy(Surface* surface)
 
 Surface* surface_of(HWND hwnd)
 {
-    WindowRecord* window = pm_window(hwnd);
+    WindowSlot* window = window_slot(hwnd);
     return window ? window->surface : nullptr;
 }
 

@@ -11,6 +11,8 @@
 
 #include "pm/os2.h"
 
+class QPainter;
+
 // What a client has drawn so far, at device pixels. Rows are stored top
 // first, as Qt wants them; every operation below takes y counted upwards from
 // the bottom row, as the window's callers do.
@@ -40,6 +42,15 @@ struct Surface {
     bool dirty = false;
     std::vector<QRect> runs;  // kept between ticks so that taking changes allocates nothing
 };
+
+Surface* surface_create();
+void surface_destroy(Surface* surface);
+// New size in device pels (logical size x device pixel ratio); what is kept is
+// the toolkit's choice, new area is black.
+void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double devicePixelRatio);
+// Copies the surface to the screen inside the widget's paint event; never
+// calls a window procedure.
+void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect);
 
 // Makes the cached pels above valid for the surface's image.
 void surface_take_pels(Surface& surface);

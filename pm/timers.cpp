@@ -5,7 +5,10 @@
 #include <memory>
 #include <utility>
 
-#include "pm/core.h"
+#include "pm/layer.h"
+#include "pm/queue.h"
+#include "pm/timers.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ std::map<TimerKey, std::unique_ptr<QTimer>> timers;
 
 ULONG WinStartTimer(HAB, HWND hwnd, ULONG idTimer, ULONG dtTimeout)
 {
-    if (!layer_running() || (hwnd != NULLHANDLE && !window_entry(hwnd)) || idTimer == 0)
+    if (!layer_running() || (hwnd != NULLHANDLE && !window_slot(hwnd)) || idTimer == 0)
         return 0;
     std::unique_ptr<QTimer>& timer = timers[{hwnd, idTimer}];
     if (!timer) {

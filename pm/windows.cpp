@@ -10,8 +10,13 @@
 #include <cstring>
 #include <memory>
 
-#include "pm/core.h"
-#include "pm/widgets.h"
+#include "pm/frame.h"
+#include "pm/layer.h"
+#include "pm/presspace.h"
+#include "pm/queue.h"
+#include "pm/surface.h"
+#include "pm/timers.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -21,7 +26,7 @@ constexpr ULONG firstSlot = 16;
 constexpr ULONG slotLimit = 0x10000;
 constexpr const char* hwndProperty = "pmHwnd";
 
-std::vector<std::unique_ptr<WindowEntry>> table;
+std::vector<std::unique_ptr<WindowSlot>> table;
 std::vector<WindowClass> classes;
 
 ULONG slot_of(HWND hwnd) { return hwnd & 0xFFFFu; }
@@ -29,21 +34,15 @@ USHORT generation_of(HWND hwnd) { return static_cast<USHORT>(hwnd >> 16); }
 
 }  // namespace
 
-WindowEntry* window_entry(HWND hwnd)
+WindowSlot* window_slot(HWND hwnd)
 {
     ULONG slot = slot_of(hwnd);
     if (slot < firstSlot || slot - firstSlot >= table.size())
         return nullptr;
-    WindowEntry* entry = table[slot - firstSlot].get();
+    WindowSlot* entry = table[slot - firstSlot].get();
     if (!entry->used || entry->generation != generation_of(hwnd))
         return nullptr;
     return entry;
-}
-
-WindowRecord* pm_window(HWND hwnd)
-{
-    WindowEntry* entry = window_entry(hwnd);
-    return entry ? &entry->record : nullptr;
 }
 
 HWND window_create(WindowKind kind, HWND parent, HWND owner, USHORT id)
@@ -54,42 +53,42 @@ HWND window_create(WindowKind kind, HWND parent, HWND owner, USHORT id)
     if (index == table.size()) {
         if (firstSlot + index >= slotLimit)
             return 0;
-        table.push_back(std::make_unique<WindowEntry>());
+        table.push_back(std::make_unique<WindowSlot>());
     }
-    WindowEntry& slot = *table[index];
+    WindowSlot& slot = *table[index];
     USHORT generation = static_cast<USHORT>(slot.generation + 1);
     if (generation == 0)
         generation = 1;
-    slot = WindowEntry{};
+    slot = WindowSlot{};
     slot.generation = generation;
     slot.used = true;
     slot.kind = kind;
     HWND hwnd = (static_cast<ULONG>(generation) << 16) | static_cast<ULONG>(firstSlot + index);
-    slot.record.hwnd = hwnd;
-    slot.record.parent = parent;
-    slot.record.owner = owner;
-    slot.record.id = id;
+    slot.hwnd = hwnd;
+    slot.parent = parent;
+    slot.owner = owner;
+    slot.id = id;
     return hwnd;
 }
 
 void window_free(HWND hwnd)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return;
-    if (entry->record.widget)
-        entry->record.widget->setProperty(hwndProperty, QVariant());
+    if (entry->widget)
+        entry->widget->setProperty(hwndProperty, QVariant());
     USHORT generation = entry->generation;
-    *entry = WindowEntry{};
+    *entry = WindowSlot{};
     entry->generation = generation;
 }
 
 void window_bind_widget(HWND hwnd, QWidget* widget)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return;
-    entry->record.widget = widget;
+    entry->widget = widget;
     if (widget)
         widget->setProperty(hwndProperty, QVariant::fromValue<qulonglong>(hwnd));
 }
@@ -102,7 +101,7 @@ HWND window_from_widget(const QWidget* widget)
     if (!value.isValid())
         return 0;
     HWND hwnd = static_cast<HWND>(value.toULongLong());
-    return window_entry(hwnd) ? hwnd : 0;
+    return window_slot(hwnd) ? hwnd : 0;
 }
 
 std::vector<HWND> window_all()
@@ -110,7 +109,7 @@ std::vector<HWND> window_all()
     std::vector<HWND> all;
     for (const auto& entry : table)
         if (entry->used)
-            all.push_back(entry->record.hwnd);
+            all.push_back(entry->hwnd);
     return all;
 }
 
@@ -118,8 +117,8 @@ std::vector<HWND> window_children(HWND parent)
 {
     std::vector<HWND> children;
     for (const auto& entry : table)
-        if (entry->used && entry->record.parent == parent)
-            children.push_back(entry->record.hwnd);
+        if (entry->used && entry->parent == parent)
+            children.push_back(entry->hwnd);
     return children;
 }
 
@@ -127,12 +126,12 @@ HWND window_frame_of(HWND hwnd)
 {
     // Parents first, then owners: a detached control still belongs to its frame.
     for (int steps = 0; steps < 64; ++steps) {
-        WindowEntry* entry = window_entry(hwnd);
+        WindowSlot* entry = window_slot(hwnd);
         if (!entry)
             return 0;
         if (entry->kind == WindowKind::Frame)
             return hwnd;
-        HWND next = window_entry(entry->record.parent) ? entry->record.parent : entry->record.owner;
+        HWND next = window_slot(entry->parent) ? entry->parent : entry->owner;
         hwnd = next;
     }
     return 0;
@@ -165,19 +164,19 @@ BOOL WinRegisterClass(HAB, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, U
 
 BOOL WinIsWindow(HAB, HWND hwnd)
 {
-    return window_entry(hwnd) ? TRUE : FALSE;
+    return window_slot(hwnd) ? TRUE : FALSE;
 }
 
 HWND WinQueryWindow(HWND hwnd, LONG cmd)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return 0;
     switch (cmd) {
     case QW_PARENT:
-        return entry->record.parent;
+        return entry->parent;
     case QW_OWNER:
-        return entry->record.owner;
+        return entry->owner;
     case QW_TOP:
     case QW_BOTTOM: {
         std::vector<HWND> children = window_children(hwnd);
@@ -187,7 +186,7 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd)
     }
     case QW_NEXT:
     case QW_PREV: {
-        std::vector<HWND> siblings = window_children(entry->record.parent);
+        std::vector<HWND> siblings = window_children(entry->parent);
         auto it = std::find(siblings.begin(), siblings.end(), hwnd);
         if (cmd == QW_NEXT)
             return (it != siblings.end() && it + 1 != siblings.end()) ? *(it + 1) : 0;
@@ -201,79 +200,79 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd)
 HWND WinWindowFromID(HWND hwndParent, ULONG id)
 {
     for (HWND child : window_children(hwndParent))
-        if (window_entry(child)->record.id == id)
+        if (window_slot(child)->id == id)
             return child;
     return 0;
 }
 
 USHORT WinQueryWindowUShort(HWND hwnd, LONG index)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry || index != QWS_ID)
         return 0;
-    return entry->record.id;
+    return entry->id;
 }
 
 HAB WinQueryAnchorBlock(HWND hwnd)
 {
     if (!layer_running())
         return 0;
-    if (hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT || window_entry(hwnd))
+    if (hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT || window_slot(hwnd))
         return 1;
     return 0;
 }
 
 BOOL WinShowWindow(HWND hwnd, BOOL fShow)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
-    if (entry->record.widget) {
-        entry->record.widget->setVisible(fShow != FALSE);
+    if (entry->widget) {
+        entry->widget->setVisible(fShow != FALSE);
         if (entry->kind == WindowKind::Frame && fShow)
             frame_widget(hwnd)->layout_children();
     }
     if (fShow)
-        entry->record.style |= WS_VISIBLE;
+        entry->style |= WS_VISIBLE;
     else
-        entry->record.style &= ~static_cast<ULONG>(WS_VISIBLE);
+        entry->style &= ~static_cast<ULONG>(WS_VISIBLE);
     return TRUE;
 }
 
 BOOL WinIsWindowVisible(HWND hwnd)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
-    if (entry->record.widget)
-        return entry->record.widget->isVisible() ? TRUE : FALSE;
-    WindowEntry* parent = window_entry(entry->record.parent);
-    return (parent && (entry->record.style & WS_VISIBLE)) ? WinIsWindowVisible(entry->record.parent) : FALSE;
+    if (entry->widget)
+        return entry->widget->isVisible() ? TRUE : FALSE;
+    WindowSlot* parent = window_slot(entry->parent);
+    return (parent && (entry->style & WS_VISIBLE)) ? WinIsWindowVisible(entry->parent) : FALSE;
 }
 
 BOOL WinEnableWindow(HWND hwnd, BOOL fEnable)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
     if (fEnable)
-        entry->record.style &= ~static_cast<ULONG>(WS_DISABLED);
+        entry->style &= ~static_cast<ULONG>(WS_DISABLED);
     else
-        entry->record.style |= WS_DISABLED;
-    if (entry->record.widget)
-        entry->record.widget->setEnabled(fEnable != FALSE);
+        entry->style |= WS_DISABLED;
+    if (entry->widget)
+        entry->widget->setEnabled(fEnable != FALSE);
     return TRUE;
 }
 
 BOOL WinIsWindowEnabled(HWND hwnd)
 {
-    WindowEntry* entry = window_entry(hwnd);
-    return (entry && !(entry->record.style & WS_DISABLED)) ? TRUE : FALSE;
+    WindowSlot* entry = window_slot(hwnd);
+    return (entry && !(entry->style & WS_DISABLED)) ? TRUE : FALSE;
 }
 
 BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
     std::string text = pszText ? pszText : "";
@@ -283,12 +282,12 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
         frame = hwnd;
     else if (entry->kind == WindowKind::TitleBar)
         frame = window_frame_of(hwnd);
-    if (WindowEntry* frameEntry = window_entry(frame)) {
+    if (WindowSlot* frameEntry = window_slot(frame)) {
         frameEntry->text = text;
-        if (WindowEntry* title = window_entry(frameEntry->titleBar))
+        if (WindowSlot* title = window_slot(frameEntry->titleBar))
             title->text = text;
-        if (frameEntry->record.widget)
-            frameEntry->record.widget->setWindowTitle(QString::fromLatin1(text.c_str()));
+        if (frameEntry->widget)
+            frameEntry->widget->setWindowTitle(QString::fromLatin1(text.c_str()));
         return TRUE;
     }
     entry->text = text;
@@ -297,7 +296,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
 
 LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry || !pchBuffer || cchBufferMax <= 0)
         return 0;
     size_t length = std::min(entry->text.size(), static_cast<size_t>(cchBufferMax - 1));
@@ -308,7 +307,7 @@ LONG WinQueryWindowText(HWND hwnd, LONG cchBufferMax, PSZ pchBuffer)
 
 LONG WinQueryWindowTextLength(HWND hwnd)
 {
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     return entry ? static_cast<LONG>(entry->text.size()) : 0;
 }
 
@@ -329,14 +328,14 @@ LONG WinQuerySysValue(HWND, LONG iSysValue)
 
 BOOL WinSetFocus(HWND, HWND hwndNewFocus)
 {
-    WindowEntry* entry = window_entry(hwndNewFocus);
+    WindowSlot* entry = window_slot(hwndNewFocus);
     if (!entry)
         return FALSE;
     HWND target = hwndNewFocus;
     // A frame passes the focus on to its client.
-    if (entry->kind == WindowKind::Frame && window_entry(entry->client))
+    if (entry->kind == WindowKind::Frame && window_slot(entry->client))
         target = entry->client;
-    QWidget* widget = window_entry(target)->record.widget;
+    QWidget* widget = window_slot(target)->widget;
     if (!widget)
         return FALSE;
     QWidget* top = widget->window();
@@ -362,7 +361,7 @@ HWND WinQueryActiveWindow(HWND)
 
 void activate_owner(HWND owner)
 {
-    if (!window_entry(owner))
+    if (!window_slot(owner))
         return;
     WinSetFocus(HWND_DESKTOP, owner);
 }
@@ -373,26 +372,26 @@ void destroy_tree(HWND hwnd, std::vector<QWidget*>& widgets)
 {
     // Children and owned windows go first, as they depend on this one.
     for (HWND other : window_all()) {
-        WindowEntry* entry = window_entry(other);
-        if (other != hwnd && entry && (entry->record.parent == hwnd || entry->record.owner == hwnd))
+        WindowSlot* entry = window_slot(other);
+        if (other != hwnd && entry && (entry->parent == hwnd || entry->owner == hwnd))
             destroy_tree(other, widgets);
     }
-    WindowEntry* entry = window_entry(hwnd);
+    WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return;
-    if (entry->record.proc)
-        entry->record.proc(hwnd, WM_DESTROY, MPVOID, MPVOID);
-    entry = window_entry(hwnd);  // the procedure may have destroyed it already
+    if (entry->proc)
+        entry->proc(hwnd, WM_DESTROY, MPVOID, MPVOID);
+    entry = window_slot(hwnd);  // the procedure may have destroyed it already
     if (!entry)
         return;
     timers_stop_window(hwnd);
     queue_remove_window(hwnd);
     presspaces_close_window(hwnd);
-    if (entry->record.surface)
-        surface_destroy(entry->record.surface);
-    entry->record.surface = nullptr;
-    if (entry->record.widget)
-        widgets.push_back(entry->record.widget);
+    if (entry->surface)
+        surface_destroy(entry->surface);
+    entry->surface = nullptr;
+    if (entry->widget)
+        widgets.push_back(entry->widget);
     window_free(hwnd);
 }
 
@@ -400,7 +399,7 @@ void destroy_tree(HWND hwnd, std::vector<QWidget*>& widgets)
 
 BOOL WinDestroyWindow(HWND hwnd)
 {
-    if (!window_entry(hwnd))
+    if (!window_slot(hwnd))
         return FALSE;
     std::vector<QWidget*> widgets;
     destroy_tree(hwnd, widgets);

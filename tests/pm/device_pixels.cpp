@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/support/pm_fixture.h"
@@ -49,7 +49,7 @@ void check(bool ok, const char* what)
     qputenv("QT_SCALE_FACTOR", factor);
     HWND client = open_test_client(width, height, SizeProc);
     check(client != 0, "the client opens");
-    QWidget* widget = pm_window(client)->widget;
+    QWidget* widget = window_slot(client)->widget;
     const double ratio = widget->devicePixelRatioF();
     check(ratio == std::atof(factor), "the widget has the scale as its pixel ratio");
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/os2.h"
 #include "tests/pm/standard_frame.h"
 
@@ -89,7 +89,7 @@ TEST_F(FrameWindow, TheTitleIsTheFramesTextAndTheTitleBars)
     EXPECT_STREQ(text, "Quarn Blitzvane");
     WinQueryWindowText(WinWindowFromID(w.frame, FID_TITLEBAR), sizeof text, text);
     EXPECT_STREQ(text, "Quarn Blitzvane");
-    EXPECT_EQ(pm_window(w.frame)->widget->windowTitle(), QStringLiteral("Quarn Blitzvane"));
+    EXPECT_EQ(window_slot(w.frame)->widget->windowTitle(), QStringLiteral("Quarn Blitzvane"));
     // A short buffer gets what fits, still terminated.
     char shortBuffer[6];
     EXPECT_EQ(WinQueryWindowText(w.frame, sizeof shortBuffer, shortBuffer), 5);
@@ -98,7 +98,7 @@ TEST_F(FrameWindow, TheTitleIsTheFramesTextAndTheTitleBars)
 
 TEST_F(FrameWindow, TheFrameHasTheProgramsIcon)
 {
-    EXPECT_FALSE(pm_window(w.frame)->widget->windowIcon().isNull());
+    EXPECT_FALSE(window_slot(w.frame)->widget->windowIcon().isNull());
 }
 
 TEST_F(FrameWindow, PlacementIsInDesktopCoordinatesWithYUp)
@@ -113,7 +113,7 @@ TEST_F(FrameWindow, PlacementIsInDesktopCoordinatesWithYUp)
     QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), screen.width());
     EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), screen.height());
-    QRect outer = pm_window(w.frame)->widget->frameGeometry();
+    QRect outer = window_slot(w.frame)->widget->frameGeometry();
     EXPECT_EQ(outer.left(), 40);
     EXPECT_EQ(screen.height() - (outer.top() + outer.height()), 30);
 }
@@ -152,10 +152,10 @@ TEST_F(FrameWindow, DetachedControlsLeaveTheFrameAndTheClientGrows)
         EXPECT_EQ(WinWindowFromID(w.frame, id), 0u) << id;
         EXPECT_EQ(WinQueryWindow(controls[id - FID_SYSMENU], QW_PARENT), HWND_OBJECT);
     }
-    QWidget* frameWidget = pm_window(w.frame)->widget;
+    QWidget* frameWidget = window_slot(w.frame)->widget;
     EXPECT_TRUE(frameWidget->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(frameWidget->isVisible());
-    EXPECT_FALSE(pm_window(controls[FID_MENU - FID_SYSMENU])->widget->isVisible());
+    EXPECT_FALSE(window_slot(controls[FID_MENU - FID_SYSMENU])->widget->isVisible());
     SIZEL detached = client_size();
     EXPECT_GT(detached.cy, before.cy);
     EXPECT_EQ(last_size_message().cx, detached.cx);
@@ -181,7 +181,7 @@ TEST_F(FrameWindow, DetachedControlsLeaveTheFrameAndTheClientGrows)
     EXPECT_EQ(frameAfter.y, frameBefore.y);
     EXPECT_EQ(frameAfter.cx, frameBefore.cx);
     EXPECT_EQ(frameAfter.cy, frameBefore.cy);
-    EXPECT_TRUE(pm_window(controls[FID_MENU - FID_SYSMENU])->widget->isVisible());
+    EXPECT_TRUE(window_slot(controls[FID_MENU - FID_SYSMENU])->widget->isVisible());
 }
 
 TEST_F(FrameWindow, ControlsChangeNothingBeforeTheFrameIsUpdated)
@@ -193,7 +193,7 @@ TEST_F(FrameWindow, ControlsChangeNothingBeforeTheFrameIsUpdated)
     WinSendMsg(w.frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), MPVOID);
     EXPECT_GT(client_size().cy, before.cy);
     // Only the menu left: the title bar stays.
-    EXPECT_FALSE(pm_window(w.frame)->widget->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(window_slot(w.frame)->widget->windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(FrameWindow, TheFocusStaysWithTheClientAcrossTheToggle)

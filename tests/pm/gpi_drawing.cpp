@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/support/pm_fixture.h"
@@ -350,7 +350,7 @@ TEST_F(GpiDrawing, TheWidgetShowsTheSurface)
     WinReleasePS(hps);
     process_test_events();
 
-    const QImage shown = pm_window(hwnd)->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window_slot(hwnd)->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(90, 60));
     int pink = 0;
     for (LONG y = 0; y < 60; ++y)
@@ -379,7 +379,7 @@ TEST_F(GpiDrawing, APaintCopiesOnlyItsRegion)
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
         QImage screen(100, 70, format);
         screen.fill(Qt::white);
-        pm_window(hwnd)->widget->render(&screen, offset, region, QWidget::RenderFlags());
+        window_slot(hwnd)->widget->render(&screen, offset, region, QWidget::RenderFlags());
         const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < 70; ++y)
             for (int x = 0; x < 100; ++x) {

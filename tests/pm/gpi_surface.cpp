@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/surface.h"
 
 namespace {

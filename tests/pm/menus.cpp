@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <cstring>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/os2.h"
 #include "tests/pm/standard_frame.h"
 
@@ -40,7 +40,7 @@ protected:
     // The toolkit action of item `id`, found through the id it carries.
     QAction* action(USHORT id)
     {
-        for (QAction* a : pm_window(menu)->widget->findChildren<QAction*>())
+        for (QAction* a : window_slot(menu)->widget->findChildren<QAction*>())
             if (a->data().toInt() == id)
                 return a;
         return nullptr;

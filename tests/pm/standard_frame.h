@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/os2.h"
 #include "tests/support/pm_fixture.h"
 
@@ -55,8 +55,8 @@ struct StandardFrame {
         frame = client = 0;
     }
 
-    QWindow* window() const { return pm_window(frame)->widget->windowHandle(); }
-    QWidget* client_widget() const { return pm_window(client)->widget; }
+    QWindow* window() const { return window_slot(frame)->widget->windowHandle(); }
+    QWidget* client_widget() const { return window_slot(client)->widget; }
 };
 
 // Takes every queued message without waiting for more; paint messages stay

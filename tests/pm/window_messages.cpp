@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/pm/standard_frame.h"
@@ -68,7 +68,7 @@ protected:
         if (client)
             close_test_client(client);
     }
-    void validate() { pm_window(client)->invalid = QRegion(); }
+    void validate() { window_slot(client)->invalid = QRegion(); }
 
     HWND client = 0;
 };
@@ -94,7 +94,7 @@ TEST_F(WindowMessages, ResizingTheFrameSendsSizeAndInvalidatesTheClient)
     EXPECT_EQ(last_of(WM_SIZE)->mp1, MAKEULONG(320, 200));
     EXPECT_EQ(last_of(WM_SIZE)->mp2, MAKEULONG(350, 210));
     // CS_SIZEREDRAW: the whole client is to be painted again.
-    EXPECT_EQ(pm_window(client)->invalid, QRegion(0, 0, 350, 210));
+    EXPECT_EQ(window_slot(client)->invalid, QRegion(0, 0, 350, 210));
     EXPECT_EQ(next_message().msg, static_cast<ULONG>(WM_PAINT));
 }
 
@@ -163,7 +163,7 @@ TEST_F(WindowMessages, PaintComesOnlyWhenNothingElseIsQueued)
     EXPECT_EQ(paint.msg, static_cast<ULONG>(WM_PAINT));
     EXPECT_EQ(paint.hwnd, client);
     // y up in the call, top-left origin in the invalid region.
-    EXPECT_EQ(pm_window(client)->invalid, QRegion(10, 180, 10, 10));
+    EXPECT_EQ(window_slot(client)->invalid, QRegion(10, 180, 10, 10));
 }
 
 TEST_F(WindowMessages, APaintThatNeverBeginsPaintingIsNotOfferedAgain)
@@ -180,11 +180,11 @@ TEST_F(WindowMessages, InvalidAreasOutsideTheClientAreClipped)
 {
     RECTL beyond{300, -50, 1000, 5};
     WinInvalidateRect(client, &beyond, FALSE);
-    EXPECT_EQ(pm_window(client)->invalid, QRegion(300, 195, 20, 5));
+    EXPECT_EQ(window_slot(client)->invalid, QRegion(300, 195, 20, 5));
     validate();
     RECTL outside{400, 400, 500, 500};
     WinInvalidateRect(client, &outside, FALSE);
-    EXPECT_TRUE(pm_window(client)->invalid.isEmpty());
+    EXPECT_TRUE(window_slot(client)->invalid.isEmpty());
 }
 
 TEST_F(WindowMessages, CloseBecomesQuitWhichEndsTheLoop)
@@ -205,7 +205,7 @@ TEST_F(WindowMessages, CloseBecomesQuitWhichEndsTheLoop)
 TEST_F(WindowMessages, ClosingTheFrameFromOutsideAsksTheClient)
 {
     HWND frame = WinQueryWindow(client, QW_PARENT);
-    QWidget* frameWidget = pm_window(frame)->widget;
+    QWidget* frameWidget = window_slot(frame)->widget;
     seen_messages().clear();
     frameWidget->close();
     ASSERT_NE(last_of(WM_CLOSE), nullptr);
@@ -229,7 +229,7 @@ TEST_F(WindowMessages, AStaleHandleIsRefused)
     client = 0;
     seen_messages().clear();
     EXPECT_FALSE(WinIsWindow(hab, old));
-    EXPECT_EQ(pm_window(old), nullptr);
+    EXPECT_EQ(window_slot(old), nullptr);
     EXPECT_FALSE(WinPostMsg(old, WM_USER, MPVOID, MPVOID));
     EXPECT_EQ(WinSendMsg(old, WM_USER, MPVOID, MPVOID), nullptr);
     EXPECT_EQ(WinQueryWindow(old, QW_PARENT), 0u);
@@ -247,7 +247,7 @@ TEST_F(WindowMessages, AStaleHandleIsRefused)
 TEST_F(WindowMessages, NonsenseHandlesAreRefused)
 {
     for (HWND bogus : {HWND(0), HWND_DESKTOP, HWND_OBJECT, HWND(0xFFFFFFFFu), HWND(0x00010010u + 0x4000u)}) {
-        EXPECT_EQ(pm_window(bogus), nullptr) << bogus;
+        EXPECT_EQ(window_slot(bogus), nullptr) << bogus;
         EXPECT_EQ(WinSendMsg(bogus, WM_USER, MPVOID, MPVOID), nullptr) << bogus;
     }
 }
@@ -287,7 +287,7 @@ TEST(LayerEnd, EveryHandleIsRefusedAfterTheLayerEnds)
     EXPECT_EQ(WinQueryAnchorBlock(HWND_DESKTOP), NULLHANDLE);
     EXPECT_FALSE(WinIsWindow(hab, client));
     EXPECT_FALSE(WinIsWindow(hab, frame));
-    EXPECT_EQ(pm_window(client), nullptr);
+    EXPECT_EQ(window_slot(client), nullptr);
     EXPECT_FALSE(GpiSetColor(hps, CLR_RED));
     EXPECT_FALSE(WinReleasePS(hps));
     EXPECT_EQ(WinGetPS(client), NULLHANDLE);
@@ -328,7 +328,7 @@ TEST(PaintMessages, AnAreaInvalidatedDuringAPaintIsPaintedNext)
     QMSG qmsg;
     ASSERT_TRUE(WinPeekMsg(hab, &qmsg, client, WM_PAINT, WM_PAINT, PM_REMOVE));
     WinDispatchMsg(hab, &qmsg);
-    EXPECT_EQ(pm_window(client)->invalid, QRegion(0, 26, 4, 4));
+    EXPECT_EQ(window_slot(client)->invalid, QRegion(0, 26, 4, 4));
     ASSERT_TRUE(WinPeekMsg(hab, &qmsg, client, WM_PAINT, WM_PAINT, PM_REMOVE));
     EXPECT_EQ(qmsg.hwnd, client);
     close_test_client(client);
@@ -358,7 +358,7 @@ namespace {
 
 TEST_F(WindowMessages, MouseButtonsArriveWithThePointerInPelsYUp)
 {
-    QWidget* widget = pm_window(client)->widget;
+    QWidget* widget = window_slot(client)->widget;
     QWindow* window = widget->window()->windowHandle();
     QPoint inWindow = widget->mapTo(widget->window(), QPoint(10, 20));
     struct Case {
@@ -394,7 +394,7 @@ TEST_F(WindowMessages, ShowingTheClientInvalidatesItAll)
     WinShowWindow(frame, FALSE);
     validate();
     WinShowWindow(frame, TRUE);
-    EXPECT_EQ(pm_window(client)->invalid, QRegion(0, 0, 320, 200));
+    EXPECT_EQ(window_slot(client)->invalid, QRegion(0, 0, 320, 200));
 }
 
 }  // namespace

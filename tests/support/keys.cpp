@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "pm/internal.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void send_scan_code(HWND hwnd, UCHAR scan, bool down)
             key = entry.key;
         }
     }
-    WindowRecord* record = pm_window(hwnd);
+    WindowSlot* record = window_slot(hwnd);
     QObject* target = record != nullptr && record->widget != nullptr ? static_cast<QObject*>(record->widget)
                                                                      : static_cast<QObject*>(qApp);
     QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, evdev + xKeycodeOffset, 0, 0);

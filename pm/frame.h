@@ -1,4 +1,5 @@
-// The toolkit widgets behind frames and clients.
+// Standard frame windows: the toolkit widget behind a frame and the frame
+// calls the rest of the layer uses.
 #pragma once
 
 #include <QMargins>
@@ -6,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "pm/core.h"
+#include "pm/window_table.h"
 
 class QMenuBar;
 
@@ -62,3 +63,10 @@ private:
 };
 
 FrameWidget* frame_widget(HWND frame);
+
+MRESULT EXPENTRY frame_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// A control procedure that only does the default handling.
+MRESULT EXPENTRY control_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The primary screen in toolkit coordinates (logical pels); empty without one.
+QRect primary_screen();

@@ -1,0 +1,16 @@
+// The widget of a client window of a registered class.
+#pragma once
+
+#include "pm/os2.h"
+
+class QWidget;
+
+QWidget* client_widget_create(HWND hwnd, QWidget* parent);
+// Reports a changed client size: surface, WM_SIZE, and with CS_SIZEREDRAW a
+// full invalidation. Does nothing when the size is what was last reported.
+void client_sync_size(HWND hwnd);
+// Sends WM_SETFOCUS when the window's focus state really changes.
+void client_focus_changed(HWND hwnd, bool gained);
+// While positive, focus changes of clients are not reported (the frame is
+// rebuilding its decorations and the focus comes straight back).
+extern int focusReportsSuspended;

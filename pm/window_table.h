@@ -1,0 +1,97 @@
+// The window table behind HWND: one slot per window with everything the
+// layer keeps of it, and the window classes. Qt types are allowed here;
+// nothing outside pm/ includes it.
+#pragma once
+
+#include <QRegion>
+#include <string>
+#include <vector>
+
+#include "pm/os2.h"
+#include "pm/resource.h"
+
+class QAction;
+class QWidget;
+struct Surface;  // pm/surface.h: the retained drawing surface of a client
+
+enum class WindowKind {
+    Frame,     // a standard frame window
+    Client,    // a window of a registered class
+    TitleBar,  // frame controls: records of their own, drawn by the frame
+    SysMenu,
+    MinMax,
+    Menu,      // the menu bar and each submenu
+};
+
+struct MenuItemEntry {
+    USHORT id = 0;
+    USHORT style = 0;      // MIS_*
+    USHORT attribute = 0;  // MIA_*
+    std::string text;      // as the program set it, "~" and "\t" included
+    QAction* action = nullptr;
+    HWND submenu = 0;
+};
+
+// One window: what the handle names, its toolkit widget and drawing state,
+// and what its kind keeps besides.
+struct WindowSlot {
+    HWND hwnd = 0;
+    WindowKind kind = WindowKind::Client;
+    ULONG classStyle = 0;      // CS_* of the window's class
+    PFNWP proc = nullptr;
+    USHORT id = 0;
+    HWND parent = 0;
+    HWND owner = 0;
+    ULONG style = 0;
+    std::string className;
+    std::string text;
+    USHORT generation = 0;
+    bool used = false;
+
+    QWidget* widget = nullptr;
+    Surface* surface = nullptr;  // client windows of registered classes only
+    QRegion invalid;             // device pels, top-left origin (Qt orientation)
+    ULONG paintsBegun = 0;       // WinBeginPaint calls so far, to tell whether a WM_PAINT painted
+    ULONG screenPaints = 0;      // paint events of the widget, and the device pels they covered
+    double screenPaintedPels = 0;
+
+    // Frames: their controls, their client and their accelerator table.
+    HWND client = 0;
+    HWND titleBar = 0;
+    HWND sysMenu = 0;
+    HWND minMax = 0;
+    HWND menu = 0;
+    const AccelTable* accelerators = nullptr;
+
+    // Clients: the size last reported by WM_SIZE, in device pels.
+    int sentWidth = -1;
+    int sentHeight = -1;
+    bool hasFocus = false;  // what the last WM_SETFOCUS told the window
+
+    // Menus: the items, in the order they show.
+    std::vector<MenuItemEntry> items;
+};
+
+// The slot of `hwnd`, nullptr for a handle that is not (or no longer) a window.
+WindowSlot* window_slot(HWND hwnd);
+HWND window_create(WindowKind kind, HWND parent, HWND owner, USHORT id);
+// Frees the slot; the handle becomes stale. Does not touch the widget.
+void window_free(HWND hwnd);
+// The window that `widget` stands for, 0 when none.
+HWND window_from_widget(const QWidget* widget);
+void window_bind_widget(HWND hwnd, QWidget* widget);
+// Every live window, in table order.
+std::vector<HWND> window_all();
+std::vector<HWND> window_children(HWND parent);
+// The frame that `hwnd` is, or belongs to (through parents and owners).
+HWND window_frame_of(HWND hwnd);
+
+struct WindowClass {
+    std::string name;
+    PFNWP proc = nullptr;
+    ULONG style = 0;
+};
+const WindowClass* find_class(const char* name);
+
+// Gives the keyboard back to `owner`'s frame after a modal window closed.
+void activate_owner(HWND owner);
