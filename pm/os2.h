@@ -286,6 +286,24 @@ typedef MENUITEM* PMENUITEM;
 #define WS_VISIBLE 0x80000000
 #define WS_DISABLED 0x40000000
 #define WS_CLIPCHILDREN 0x20000000
+#define WS_CLIPSIBLINGS 0x10000000
+#define WS_PARENTCLIP 0x08000000
+#define WS_SAVEBITS 0x04000000
+#define WS_SYNCPAINT 0x02000000
+#define WS_GROUP 0x00010000
+#define WS_TABSTOP 0x00020000
+
+// Frame styles.
+#define FS_ICON 0x00000001
+#define FS_ACCELTABLE 0x00000002
+#define FS_SHELLPOSITION 0x00000004
+#define FS_TASKLIST 0x00000008
+#define FS_NOBYTEALIGN 0x00000010
+#define FS_NOMOVEWITHOWNER 0x00000020
+#define FS_SYSMODAL 0x00000040
+#define FS_DLGBORDER 0x00000080
+#define FS_BORDER 0x00000100
+#define FS_SIZEBORDER 0x00000800
 
 // Frame creation flags.
 #define FCF_TITLEBAR 0x00000001
@@ -295,6 +313,7 @@ typedef MENUITEM* PMENUITEM;
 #define FCF_MINBUTTON 0x00000010
 #define FCF_MAXBUTTON 0x00000020
 #define FCF_MINMAX 0x00000030
+#define FCF_DLGBORDER 0x00000200
 #define FCF_SHELLPOSITION 0x00000400
 #define FCF_TASKLIST 0x00000800
 #define FCF_ICON 0x00004000
@@ -332,6 +351,10 @@ typedef MENUITEM* PMENUITEM;
 // System values.
 #define SV_CXSCREEN 20
 #define SV_CYSCREEN 21
+#define SV_CYTITLEBAR 30
+
+// System colours (WinQuerySysColor).
+#define SYSCLR_DIALOGBACKGROUND (-35)
 
 // ------------------------------------------------------------- graphics ---
 
@@ -370,6 +393,7 @@ typedef MENUITEM* PMENUITEM;
 #define MB_ICONASTERISK 0x0030
 #define MB_ICONHAND 0x0040
 #define MB_MOVEABLE 0x4000
+#define MB_INFORMATION 0x0030
 #define MBID_OK 1
 #define MBID_CANCEL 2
 #define MBID_YES 6
@@ -488,6 +512,129 @@ BOOL GpiMove(HPS hps, const POINTL* pptlPoint);
 LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints);
 LONG GpiSetPel(HPS hps, const POINTL* pptlPoint);
 
+// ------------------------------------------------- dialogs and controls ---
+
+// Window classes of the controls; a dialog template names its items' classes
+// with these.
+#define WC_FRAME ((PCSZ) "#1")
+#define WC_BUTTON ((PCSZ) "#3")
+#define WC_MENU ((PCSZ) "#4")
+#define WC_STATIC ((PCSZ) "#5")
+#define WC_ENTRYFIELD ((PCSZ) "#6")
+#define WC_NOTEBOOK ((PCSZ) "#40")
+
+// Dialog button ids.
+#define DID_OK 1
+#define DID_CANCEL 2
+
+// Static styles.
+#define SS_TEXT 0x0001
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0100
+#define DT_RIGHT 0x0200
+#define DT_TOP 0x0000
+#define DT_VCENTER 0x0400
+#define DT_BOTTOM 0x0800
+#define DT_MNEMONIC 0x2000
+#define DT_WORDBREAK 0x4000
+
+// Entry field styles, messages and notifications.
+#define ES_LEFT 0x0000
+#define ES_CENTER 0x0001
+#define ES_RIGHT 0x0002
+#define ES_AUTOSCROLL 0x0004
+#define ES_MARGIN 0x0008
+#define ES_AUTOTAB 0x0010
+#define ES_READONLY 0x0020
+#define ES_COMMAND 0x0040
+#define ES_UNREADABLE 0x0080
+#define EM_QUERYCHANGED 0x0140
+#define EM_QUERYSEL 0x0141
+#define EM_SETSEL 0x0142
+#define EM_SETTEXTLIMIT 0x0143
+#define EM_SETREADONLY 0x0150
+#define EN_SETFOCUS 0x0001
+#define EN_KILLFOCUS 0x0002
+#define EN_CHANGE 0x0004
+
+// Button styles, messages and notifications.
+#define BS_PUSHBUTTON 0x0000
+#define BS_CHECKBOX 0x0001
+#define BS_AUTOCHECKBOX 0x0002
+#define BS_RADIOBUTTON 0x0003
+#define BS_AUTORADIOBUTTON 0x0004
+#define BS_HELP 0x0100
+#define BS_DEFAULT 0x0400
+#define BS_NOPOINTERFOCUS 0x0800
+#define BM_CLICK 0x0120
+#define BM_QUERYCHECKINDEX 0x0121
+#define BM_QUERYCHECK 0x0124
+#define BM_SETCHECK 0x0125
+#define BM_SETDEFAULT 0x0126
+#define BN_CLICKED 1
+#define BN_DBLCLICKED 2
+
+// Notebook styles, messages and their options.
+#define BKS_BACKPAGESBR 0x00000001
+#define BKS_TABBEDDIALOG 0x00000800
+#define BKM_DELETEPAGE 0x0354
+#define BKM_INSERTPAGE 0x0355
+#define BKM_TURNTOPAGE 0x0357
+#define BKM_QUERYPAGECOUNT 0x0358
+#define BKM_QUERYPAGEID 0x0359
+#define BKM_QUERYPAGEWINDOWHWND 0x035B
+#define BKM_QUERYTABTEXT 0x035D
+#define BKM_SETPAGEWINDOWHWND 0x0360
+#define BKM_SETTABTEXT 0x0363
+#define BKM_SETNOTEBOOKCOLORS 0x0364
+#define BKA_FIRST 0x0001
+#define BKA_LAST 0x0002
+#define BKA_NEXT 0x0004
+#define BKA_PREV 0x0008
+#define BKA_TOP 0x0010
+#define BKA_MAJOR 0x0040
+#define BKA_MINOR 0x0080
+#define BKA_AUTOPAGESIZE 0x0100
+#define BKA_BACKGROUNDPAGECOLOR 1
+#define BKA_BACKGROUNDMAJORCOLOR 2
+#define BKA_FOREGROUNDMAJORCOLOR 3
+
+// Loads dialog `idDlg` of the program's resources as a window owned by
+// `hwndOwner` with `pfnDlgProc` as its procedure; WM_INITDLG (second
+// parameter `pCreateParams`) reaches it before the call returns. The dialog
+// is not run: WinProcessDlg (or the owner's message loop) does that.
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams);
+// Runs a loaded dialog modally until WinDismissDlg; returns its result.
+ULONG WinProcessDlg(HWND hwndDlg);
+// WinLoadDlg, WinProcessDlg and destruction of the dialog in one call.
+// Messages of every window keep flowing while it runs (a nested loop); the
+// owner is disabled meanwhile and gets the focus back afterwards.
+ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams);
+// Ends the modal loop of `hwndDlg` with `usResult` and hides the dialog.
+BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult);
+// Default handling of dialog messages: WM_COMMAND of a push button dismisses
+// the dialog with the command id; Esc is DID_CANCEL.
+MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPARAM mp2);
+ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG lMaxText, PSZ pszText);
+BOOL WinSetDlgItemText(HWND hwndDlg, ULONG idItem, PCSZ pszText);
+// Creates a control (WC_*) or a window of a registered class as a child of
+// `hwndParent`; position and size in device pels of the parent, y up.
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
+                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
+                     PVOID pPresParams);
+// Puts `pfnwp` in front of the window's procedure; returns the procedure it
+// replaced, which `pfnwp` calls for what it passes on.
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp);
+// Enumerates the direct children of `hwnd`, top of the z-order first.
+HENUM WinBeginEnumWindows(HWND hwnd);
+HWND WinGetNextWindow(HENUM henum);
+BOOL WinEndEnumWindows(HENUM henum);
+// An RGB value (0xRRGGBB) of a system colour.
+LONG WinQuerySysColor(HWND hwndDesktop, LONG clr, LONG lReserved);
+
 // --------------------------------------------------------- message boxes ---
 
 // Shows a modal message box and returns the button chosen (MBID_*).
@@ -501,7 +648,43 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
 // released while the program does not have the focus.
 LONG WinGetPhysKeyState(HWND hwndDesktop, LONG sc);
 
+// Hides (FALSE) or shows (TRUE) the mouse pointer; hides and shows are
+// counted, so it shows again after as many shows as there were hides.
+BOOL WinShowPointer(HWND hwndDesktop, BOOL fShow);
+// Pointer position in desktop pels, y up from the bottom-left of the screen.
+BOOL WinSetPointerPos(HWND hwndDesktop, LONG x, LONG y);
+BOOL WinQueryPointerPos(HWND hwndDesktop, PPOINTL pptl);
+// Maps `cwpt` points from window `hwndFrom` to window `hwndTo` (either may be
+// HWND_DESKTOP), in device pels, y up.
+BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL prgptl, LONG cwpt);
+
 // ----------------------------------------------------------- base services ---
+
+// Devices: the game port "GAME$   " is the only one.
+#define NO_ERROR 0
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_OPEN_FAILED 110
+#define ERROR_INVALID_FUNCTION 1
+#define FILE_NORMAL 0x0000
+#define FILE_READONLY 0x0001
+#define OPEN_ACTION_FAIL_IF_EXISTS 0x0000
+#define OPEN_ACTION_OPEN_IF_EXISTS 0x0001
+#define OPEN_ACTION_FAIL_IF_NEW 0x0000
+#define OPEN_ACCESS_READONLY 0x0000
+#define OPEN_SHARE_DENYNONE 0x0040
+#define IOCTL_CAT_USER 0x80
+#define GAME_GET_PARMS 0x02
+#define GAME_GET_CALIB 0x04
+#define GAME_GET_STATUS 0x10
+APIRET DosOpen(PCSZ pszFileName, HFILE* pHf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
+               ULONG fsOpenFlags, ULONG fsOpenMode, PVOID peaop2);
+// Device I/O control: `pData` receives up to `cbDataLenMax` bytes, and
+// `*pcbDataLen` their count.
+APIRET DosDevIOCtl(HFILE hDevice, ULONG category, ULONG function, PVOID pParams, ULONG cbParmLenMax,
+                   PULONG pcbParmLen, PVOID pData, ULONG cbDataLenMax, PULONG pcbDataLen);
+APIRET DosClose(HFILE hFile);
 
 #define EXIT_THREAD 0
 #define EXIT_PROCESS 1

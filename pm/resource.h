@@ -39,6 +39,34 @@ struct IconResource {
     const char* svg;  // the icon as SVG text
 };
 
+// One control of a dialog template. Positions and sizes are dialog units,
+// x from the left and y up from the bottom of the dialog; the layer scales
+// them by the dialog font (a unit is a quarter of the average character
+// width across and an eighth of the character height up).
+struct DialogItemTemplate {
+    PCSZ windowClass;  // WC_STATIC, WC_ENTRYFIELD, WC_BUTTON, ...
+    USHORT id;         // 0xFFFF for statics that nobody looks up
+    PCSZ text;
+    SHORT x;
+    SHORT y;
+    SHORT cx;
+    SHORT cy;
+    ULONG style;       // WS_* with the class's own styles (SS_*, DT_*, ES_*, BS_*)
+};
+
+struct DialogTemplate {
+    ULONG id;
+    PCSZ text;         // the title
+    SHORT x;           // position in the parent, dialog units, y up
+    SHORT y;
+    SHORT cx;
+    SHORT cy;
+    ULONG style;       // WS_* and FS_* of the dialog frame
+    ULONG frameFlags;  // FCF_* controls of the dialog frame
+    const DialogItemTemplate* items;
+    ULONG count;
+};
+
 struct ResourceDirectory {
     const MenuTemplate* menus;
     ULONG menuCount;
@@ -46,6 +74,8 @@ struct ResourceDirectory {
     ULONG accelTableCount;
     const IconResource* icons;
     ULONG iconCount;
+    const DialogTemplate* const* dialogs;  // by pointer: each template lives in its own file
+    ULONG dialogCount;
 };
 
 // Defined by the game (resources/); the layer looks resources up here.
