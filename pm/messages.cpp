@@ -219,3 +219,16 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren)
     queue_wake();
     return TRUE;
 }
+
+bool queue_run_nested(const bool& done)
+{
+    QMSG message;
+    while (!done) {
+        if (!WinGetMsg(1, &message, NULLHANDLE, 0, 0)) {
+            WinPostMsg(message.hwnd, WM_QUIT, message.mp1, message.mp2);
+            return false;
+        }
+        WinDispatchMsg(1, &message);
+    }
+    return true;
+}

@@ -15,3 +15,7 @@ void queue_wake();
 // Runs one wait of the toolkit's event processing; returns when the queue
 // or an invalid area may have something.
 void queue_wait();
+// Runs a nested message loop (a modal dialog's) until `done` becomes true.
+// A WM_QUIT taken meanwhile ends it and is posted again, so that the outer
+// loop ends too. Returns false when it ended by WM_QUIT.
+bool queue_run_nested(const bool& done);
