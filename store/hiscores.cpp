@@ -1,7 +1,99 @@
+// The ten rows lie in the file one after the other, each a 12-byte name, a
+// little-endian unsigned score and a little-endian signed level: 200 bytes,
+// no header.
 #include "store/hiscores.h"
 
-// Will read the ten rows, or set and write the default table.
-void load_hiscores() {}
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 
-// Will write the ten rows field by field, replacing the old file atomically.
-void save_hiscores() {}
+#include "store/atomic_file.h"
+#include "store/fields.h"
+
+HiScoreEntry hiScores[HISCORE_ROWS] = {};
+
+namespace {
+
+struct DefaultRow {
+    const char* name;
+    ULONG score;
+    LONG level;
+};
+
+// The table of a first start. The last score is 100, not 200.
+constexpr DefaultRow defaultRows[] = {
+    // name       score  level
+    {"Pemba",     2000,  4},
+    {"KOR4100",   1000,  4},
+    {"Mirel",      900,  4},
+    {"Tov",        800,  3},
+    {"Wumbly",     700,  3},
+    {"QX",         600,  3},
+    {"Brin",       500,  3},
+    {"Zelk",       400,  3},
+    {"Nopp",       300,  3},
+    {"Gret",       100,  3},
+};
+static_assert(std::size(defaultRows) == HISCORE_ROWS);
+
+constexpr std::size_t offScore = 12;
+constexpr std::size_t offLevel = 16;
+static_assert(offLevel + 4 == HISCORE_ROW_SIZE);
+
+void decode_row(const unsigned char* bytes, HiScoreEntry* row)
+{
+    std::memcpy(row->name, bytes, HISCORE_NAME_SIZE);
+    row->score = get_u32le(bytes + offScore);
+    row->level = get_i32le(bytes + offLevel);
+}
+
+void write_rows(std::FILE* out)
+{
+    for (const HiScoreEntry& row : hiScores) {
+        std::fwrite(row.name, 1, HISCORE_NAME_SIZE, out);
+        put_u32le(out, row.score);
+        put_i32le(out, row.level);
+    }
+}
+
+}  // namespace
+
+void load_hiscores()
+{
+    std::FILE* file = std::fopen(HISCORE_FILE, "rb");
+    if (file == nullptr) {
+        default_hiscores();
+        save_hiscores();
+        return;
+    }
+    // A short file fills whole rows as far as it reaches.
+    for (HiScoreEntry& row : hiScores) {
+        unsigned char bytes[HISCORE_ROW_SIZE];
+        if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) break;
+        decode_row(bytes, &row);
+    }
+    std::fclose(file);
+}
+
+void default_hiscores()
+{
+    for (int i = 0; i < HISCORE_ROWS; ++i) {
+        const DefaultRow& source = defaultRows[i];
+        std::memcpy(hiScores[i].name, source.name, std::strlen(source.name) + 1);
+        hiScores[i].score = source.score;
+        hiScores[i].level = source.level;
+    }
+}
+
+void save_hiscores()
+{
+    write_file_atomically(HISCORE_FILE, write_rows);
+}
+
+void hiscore_name(const HiScoreEntry& row, char (&text)[HISCORE_NAME_SIZE + 1])
+{
+    // A damaged file may fill all twelve bytes; the text never runs past them.
+    const std::size_t length = strnlen(row.name, HISCORE_NAME_SIZE);
+    std::memcpy(text, row.name, length);
+    text[length] = '\0';
+}

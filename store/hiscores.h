@@ -1,8 +1,40 @@
 // The high-score file: the ten best games kept between runs.
 #pragma once
 
-// Fills the high-score table from its file, or with the default table (which
-// is then written out); called once while the main window is created.
+#include <cstddef>
+
+#include "pm/os2.h"
+
+constexpr int HISCORE_ROWS = 10;
+constexpr std::size_t HISCORE_NAME_SIZE = 12;
+constexpr std::size_t HISCORE_ROW_SIZE = 20;   // name, score, level
+constexpr std::size_t HISCORE_FILE_SIZE = HISCORE_ROWS * HISCORE_ROW_SIZE;
+constexpr const char* HISCORE_FILE = "Hiscore.bin";
+
+// One row of the table. `name` normally holds a terminated text of at most 11
+// characters, and the bytes after the terminator may hold what is left of an
+// older, longer name; a damaged file may leave it without a terminator, so
+// read it through hiscore_name.
+struct HiScoreEntry {
+    char name[HISCORE_NAME_SIZE];
+    ULONG score;
+    LONG level;
+};
+
+// Best first; all zero until the file is loaded.
+extern HiScoreEntry hiScores[HISCORE_ROWS];
+
+// Fills the table from its file, or with the default table (which is then
+// written out) when there is no file; called once while the main window is
+// created. Rows the file does not wholly hold keep their values; bytes past
+// the tenth row are ignored.
 void load_hiscores();
-// Writes the high-score table to its file; called on every exit.
+// Puts the default table into hiScores; only the names' terminated texts are
+// written, the bytes after them keep their values.
+void default_hiscores();
+// Replaces the file with the table, 200 bytes; called at first start, after a
+// name entry and on every exit. A failure leaves the old file and is silent.
 void save_hiscores();
+
+// The row's name as a terminated text of at most 12 characters, in `text`.
+void hiscore_name(const HiScoreEntry& row, char (&text)[HISCORE_NAME_SIZE + 1]);

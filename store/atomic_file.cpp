@@ -1,0 +1,92 @@
+#include "store/atomic_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::size_t write_bytes(const void* bytes, std::size_t size, std::FILE* file)
+{
+    return std::fwrite(bytes, 1, size, file);
+}
+
+// The bytes that `compose` writes, gathered in memory; false when memory runs out.
+bool compose_bytes(void (*compose)(std::FILE* out), std::string* bytes)
+{
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&data, &size);
+    if (memory == nullptr) return false;
+    compose(memory);
+    const bool complete = std::ferror(memory) == 0;
+    // The buffer and its size are only valid once the stream is closed.
+    const bool closed = std::fclose(memory) == 0;
+    if (data != nullptr && complete && closed) bytes->assign(data, size);
+    std::free(data);
+    return complete && closed;
+}
+
+std::string directory_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The new file gets the permissions a plain fopen would have given it, not the
+// private ones of a temporary file.
+void give_usual_permissions(int fd)
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+}
+
+// Writes everything to the open temporary file and makes it durable; closes it.
+bool write_temporary(int fd, const std::string& bytes)
+{
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+        close(fd);
+        return false;
+    }
+    bool written = fileWriter(bytes.data(), bytes.size(), file) == bytes.size();
+    written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
+// The rename itself is made durable by syncing the directory; a failure here
+// changes nothing for the files, so it is not reported.
+void sync_directory(const std::string& directory)
+{
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+std::size_t (*fileWriter)(const void* bytes, std::size_t size, std::FILE* file) = write_bytes;
+
+bool write_file_atomically(const char* path, void (*compose)(std::FILE* out))
+{
+    std::string bytes;
+    if (path == nullptr || !compose_bytes(compose, &bytes)) return false;
+    std::string temporary = std::string(path) + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    give_usual_permissions(fd);
+    if (!write_temporary(fd, bytes) || std::rename(temporary.c_str(), path) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    sync_directory(directory_of(path));
+    return true;
+}
