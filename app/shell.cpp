@@ -1,5 +1,16 @@
 #include "app/shell.h"
 
+#include "app/hiscore_entry.h"
+#include "app/language.h"
+#include "app/mainwindow.h"
+#include "app/states.h"
+#include "controls/bindings.h"
+#include "objects/random.h"
+#include "play/state.h"
+#include "store/hiscores.h"
+
+// The values of a fresh start; reset_start_values sets the same ones, and a
+// test checks that the two agree.
 LONG gameState = STATE_TITLE;
 LONG stateTimer = 200;
 LONG paused = 0;
@@ -12,3 +23,27 @@ LONG burstLarge = 36;
 LONG burstMedium = 18;
 LONG burstSmall = 9;
 LONG exhaustCount = 9;
+
+void reset_start_values()
+{
+    gameState = STATE_TITLE;
+    stateTimer = SCREEN_TICKS;
+    paused = 0;
+    focusPaused = 0;
+    backgroundRun = 0;
+    controlsHidden = 0;
+    detailLevel = 201;
+    saveOnExit = 1;
+    burstLarge = 36;
+    burstMedium = 18;
+    burstSmall = 9;
+    exhaustCount = 9;
+    language = 0;
+    reset_play_values();
+    reset_bindings();
+    for (HiScoreEntry& row : hiScores) row = HiScoreEntry{};
+    for (char& c : enteredName) c = '\0';
+    clientWidth = 0;
+    clientHeight = 0;
+    seed_random(1);
+}

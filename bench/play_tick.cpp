@@ -39,6 +39,7 @@ constexpr LONG smallHeight = 120;
 // A shown client of exactly the wanted size that the game draws on.
 HWND open_client(LONG width, LONG height)
 {
+    reset_start_values();
     build_trig_tables();
     const HWND client = open_bench_client(width, height);
     clientWindow = client;

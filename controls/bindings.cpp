@@ -9,19 +9,30 @@
 // The action's name in the language table.
 const LONG actionNameRow[ACTION_COUNT] = {35, 36, 37, 38};
 
-KeyBinding keyBindings[ACTION_COUNT] = {
+namespace {
+
+// The bindings of a first start; the globals start with them and
+// reset_bindings puts them back.
+constexpr KeyBinding defaultKeys[ACTION_COUNT] = {
     // scan code  virtual key  character
     {0x63,        VK_LEFT,     0},   // turn left: Left
     {0x64,        VK_RIGHT,    0},   // turn right: Right
     {0x61,        VK_UP,       0},   // thrust: Up
     {0x39,        VK_SPACE,    0},   // fire: Space
 };
-LONG mouseControl = 0;
 // Pointer left, pointer right, pointer up, button 1.
-LONG mouseBindings[ACTION_COUNT] = {3, 4, 1, 5};
-LONG joystickSelect = 0;
+constexpr LONG defaultMouse[ACTION_COUNT] = {3, 4, 1, 5};
 // Stick left, stick right, stick up, button 1.
-LONG joystickBindings[ACTION_COUNT] = {5, 6, 7, 1};
+constexpr LONG defaultJoystick[ACTION_COUNT] = {5, 6, 7, 1};
+
+}  // namespace
+
+KeyBinding keyBindings[ACTION_COUNT] = {defaultKeys[0], defaultKeys[1], defaultKeys[2], defaultKeys[3]};
+LONG mouseControl = 0;
+LONG mouseBindings[ACTION_COUNT] = {defaultMouse[0], defaultMouse[1], defaultMouse[2], defaultMouse[3]};
+LONG joystickSelect = 0;
+LONG joystickBindings[ACTION_COUNT] = {defaultJoystick[0], defaultJoystick[1], defaultJoystick[2],
+                                       defaultJoystick[3]};
 
 LONG mouseInputState[8] = {};
 LONG mouseActionState[ACTION_COUNT] = {};
@@ -127,6 +138,20 @@ void commit(const StoredBindings& stored)
 }
 
 }  // namespace
+
+void reset_bindings()
+{
+    for (int k = 0; k < ACTION_COUNT; ++k) {
+        keyBindings[k] = defaultKeys[k];
+        mouseBindings[k] = defaultMouse[k];
+        joystickBindings[k] = defaultJoystick[k];
+        mouseActionState[k] = 0;
+        joystickActionState[k] = 0;
+    }
+    mouseControl = 0;
+    joystickSelect = 0;
+    for (LONG& input : mouseInputState) input = 0;
+}
 
 LONG is_action_active(LONG action)
 {

@@ -32,6 +32,9 @@ extern LONG mouseInputState[8];
 extern LONG mouseActionState[ACTION_COUNT];
 extern LONG joystickActionState[ACTION_COUNT];
 
+// Puts the bindings of a first start back and clears the per-tick states.
+void reset_bindings();
+
 // 1 while action 0..3 is active through its key, joystick input or mouse input.
 LONG is_action_active(LONG action);
 // Records a press (down 1) or release of button 0..2; other buttons are ignored.

@@ -17,3 +17,12 @@ LONG gunMode = 0;
 LONG rearGun = 0;
 
 GameObject* playerShip = nullptr;
+
+void reset_play_values()
+{
+    score = lives = level = shield = 0;
+    gameOver = gameOverTimer = targetsLeft = levelActive = 0;
+    turnStep = fireDelay = fireCooldown = missileLife = gunMode = rearGun = 0;
+    blackHoleZone = bigSpace = 0;
+    playerShip = nullptr;
+}

@@ -26,3 +26,7 @@ extern LONG rearGun;
 
 // The ship; also in worldList while a level is played.
 extern GameObject* playerShip;
+
+// Puts every play and weapon global, the level-kind flags included, back to
+// its start value 0 and forgets the ship (it does not free it).
+void reset_play_values();

@@ -1,66 +1,22 @@
 #include "tests/app/shell_fixture.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
-#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/title.h"
-#include "controls/bindings.h"
 #include "objects/lists.h"
-#include "play/state.h"
 #include "tests/support/pm_fixture.h"
-
-namespace {
-
-// The files the program reads and writes live in the current directory; the
-// tests run in a directory of their own so that none is found or left behind.
-void enter_scratch_directory()
-{
-    static std::string scratch;
-    if (scratch.empty()) {
-        char pattern[] = "/tmp/quarn-app-test-XXXXXX";
-        if (const char* dir = mkdtemp(pattern)) scratch = dir;
-    }
-    if (!scratch.empty()) {
-        EXPECT_EQ(chdir(scratch.c_str()), 0);
-    }
-}
-
-void reset_globals()
-{
-    gameState = STATE_TITLE;
-    stateTimer = 200;
-    paused = 0;
-    focusPaused = 0;
-    backgroundRun = 0;
-    controlsHidden = 0;
-    detailLevel = 201;
-    saveOnExit = 1;
-    burstLarge = 36;
-    burstMedium = 18;
-    burstSmall = 9;
-    exhaustCount = 9;
-    language = 0;
-    score = lives = level = shield = gameOver = gameOverTimer = targetsLeft = levelActive = 0;
-    turnStep = fireDelay = fireCooldown = missileLife = gunMode = rearGun = 0;
-    playerShip = nullptr;
-    mouseControl = 0;
-    for (LONG& input : mouseInputState) input = 0;
-    clientWidth = clientHeight = 0;
-}
-
-}  // namespace
 
 void ShellTest::SetUp()
 {
-    enter_scratch_directory();
+    // The program's files live in the current directory: each test runs in an
+    // empty one of its own, removed afterwards.
+    scratch = std::make_unique<ScratchDirectory>();
     anchorBlock = test_anchor_block();
-    reset_globals();
+    reset_start_values();
+    prepare_files();
     open_main_window();
     process_test_events();
 }
@@ -73,6 +29,7 @@ void ShellTest::TearDown()
     process_test_events();
     frameWindow = clientWindow = menuWindow = NULLHANDLE;
     titleBarWindow = systemMenuWindow = minMaxWindow = NULLHANDLE;
+    scratch.reset();
 }
 
 void tick(int count)

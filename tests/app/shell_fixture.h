@@ -1,17 +1,24 @@
-// The real main window on the layer, opened afresh for each test, with the
-// shell and play globals at their start values.
+// The real main window on the layer, opened afresh for each test in an empty
+// current directory, with every game global at its start value.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "pm/os2.h"
+#include "tests/support/scratch_dir.h"
 
 class ShellTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs in the test's empty directory before the window is created: the
+    // place to put the files the program is to find.
+    virtual void prepare_files() {}
+
+    std::unique_ptr<ScratchDirectory> scratch;
 };
 
 // One frame tick, as the frame timer would deliver it.

@@ -55,40 +55,19 @@ void reset_play_state()
 {
     build_trig_tables();
     release_play_state();
-    score = 0;
+    reset_start_values();
+    // What differs from a fresh start: a game of level 1 is running, past its
+    // intro, with the new-game weapons, on a fixed clock and seed.
     lives = 3;
     level = 1;
-    shield = 0;
-    gameOver = 0;
     gameOverTimer = 150;
-    targetsLeft = 0;
     levelActive = 1;
     turnStep = 10;
     fireDelay = 8;
-    fireCooldown = 0;
     missileLife = 20;
     gunMode = 1;
-    rearGun = 0;
-    blackHoleZone = 0;
-    bigSpace = 0;
     gameState = STATE_PLAYING;
     stateTimer = 0;
-    paused = 0;
-    detailLevel = 201;
-    burstLarge = 36;
-    burstMedium = 18;
-    burstSmall = 9;
-    exhaustCount = 9;
-    language = 0;
-    mouseControl = 0;
-    joystickSelect = 0;
-    for (int k = 0; k < ACTION_COUNT; ++k) {
-        mouseActionState[k] = 0;
-        joystickActionState[k] = 0;
-    }
-    for (LONG& state : mouseInputState) {
-        state = 0;
-    }
     testClockSeconds = 1000;
     levelClock = test_clock;
     seed_random(1);

@@ -19,7 +19,8 @@ constexpr HPS noSurface = 0;
 // Seconds returned by the level clock while a test runs.
 extern std::time_t testClockSeconds;
 
-// Resets every global the play code reads and empties the lists.
+// Every global at its start value, then a game of level 1 in progress, past
+// its intro, with a fixed level clock and seed; empties the lists.
 void reset_play_state();
 // Frees the lists and a ship that lies outside them.
 void release_play_state();
