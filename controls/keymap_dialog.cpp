@@ -1,4 +1,140 @@
 #include "controls/keymap_dialog.h"
 
-// Will show the pointer and run the three-page notebook dialog.
-void open_key_mapping_dialog(HWND) {}
+#include <cstddef>
+#include <iterator>
+
+#include "app/language.h"
+#include "controls/keymap_ids.h"
+#include "controls/keymap_joystick.h"
+#include "controls/keymap_keyboard.h"
+#include "controls/keymap_mouse.h"
+#include "controls/mouse.h"
+#include "controls/names.h"
+
+HWND notebookWindow = 0;
+
+namespace {
+
+constexpr int titleRow = 34;  // the menu text of the command
+constexpr LONG margin = 4;
+
+struct Page {
+    const char* tab;
+    ULONG dialog;
+    PFNWP proc;
+};
+
+// In this order on the tabs, and in this order told to commit on Ok.
+constexpr Page pages[] = {
+    // tab          dialog            procedure
+    {"Keyboard",    ID_KEYBOARD_PAGE, KeyboardPageProc},
+    {"Mouse",       ID_MOUSE_PAGE,    MousePageProc},
+    {"Joystick",    ID_JOYSTICK_PAGE, JoystickPageProc},
+};
+constexpr std::size_t pageCount = std::size(pages);
+
+ULONG pageIds[pageCount] = {};
+HWND pageWindows[pageCount] = {};
+
+void set_title(HWND dialog)
+{
+    char title[64];
+    strip_menu_text(language_text(titleRow), title, sizeof title);
+    WinSetWindowText(dialog, title);
+}
+
+void centre(HWND dialog)
+{
+    SWP pos{};
+    WinQueryWindowPos(dialog, &pos);
+    LONG x = (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - pos.cx) / 2;
+    LONG y = (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - pos.cy) / 2;
+    WinSetWindowPos(dialog, NULLHANDLE, x, y, 0, 0, SWP_MOVE | SWP_ACTIVATE);
+}
+
+// The notebook fills the dialog above the button row, with a margin.
+void lay_out_notebook(HWND dialog)
+{
+    SWP frame{};
+    SWP ok{};
+    WinQueryWindowPos(dialog, &frame);
+    WinQueryWindowPos(WinWindowFromID(dialog, DID_OK), &ok);
+    LONG y = ok.y + ok.cy + margin;
+    LONG cx = frame.cx - 2 * margin;
+    LONG cy = frame.cy - y - margin - WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+    WinSetWindowPos(notebookWindow, NULLHANDLE, margin, y, cx, cy, SWP_MOVE | SWP_SIZE);
+}
+
+void add_pages()
+{
+    LONG background = WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0);
+    WinSendMsg(notebookWindow, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(background), MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
+    for (std::size_t p = 0; p < pageCount; ++p) {
+        MRESULT id = WinSendMsg(notebookWindow, BKM_INSERTPAGE, MPFROMLONG(0),
+                                MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST));
+        pageIds[p] = static_cast<ULONG>(LONGFROMMR(id));
+        WinSendMsg(notebookWindow, BKM_SETTABTEXT, MPFROMLONG(pageIds[p]), MPFROMP(pages[p].tab));
+    }
+    for (std::size_t p = 0; p < pageCount; ++p) {
+        pageWindows[p] = WinLoadDlg(notebookWindow, notebookWindow, pages[p].proc, NULLHANDLE, pages[p].dialog,
+                                    nullptr);
+        WinSendMsg(notebookWindow, BKM_SETPAGEWINDOWHWND, MPFROMLONG(pageIds[p]), MPFROMHWND(pageWindows[p]));
+    }
+    WinSendMsg(notebookWindow, BKM_TURNTOPAGE, MPFROMLONG(pageIds[0]), MPVOID);
+}
+
+// Returns false when the dialog cannot have its notebook.
+bool init_frame(HWND dialog)
+{
+    set_title(dialog);
+    centre(dialog);
+    notebookWindow = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE | WS_TABSTOP | BKS_TABBEDDIALOG | BKS_BACKPAGESBR,
+                                     0, 0, 1, 1, dialog, HWND_TOP, ID_NOTEBOOK, nullptr, nullptr);
+    if (!notebookWindow) return false;
+    lay_out_notebook(dialog);
+    add_pages();
+    return true;
+}
+
+void command(HWND dialog, USHORT id)
+{
+    if (id == DID_OK) {
+        // Each page commits its working copy, the keyboard first.
+        for (HWND page : pageWindows)
+            WinSendMsg(page, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+        WinDismissDlg(dialog, 1);
+    } else if (id == DID_CANCEL) {
+        WinDismissDlg(dialog, 0);
+    }
+}
+
+}  // namespace
+
+void open_key_mapping_dialog(HWND owner)
+{
+    restore_pointer();
+    notebookWindow = 0;
+    WinDlgBox(HWND_DESKTOP, owner, KeyMappingDlgProc, NULLHANDLE, ID_KEYMAP_DIALOG, nullptr);
+}
+
+MRESULT EXPENTRY KeyMappingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_INITDLG:
+        if (!init_frame(hwnd)) {
+            // Without its notebook the dialog ends at once, as if cancelled.
+            WinDismissDlg(hwnd, 0);
+            return MRFROMLONG(TRUE);
+        }
+        break;
+    case WM_SIZE:
+        if (notebookWindow) lay_out_notebook(hwnd);
+        break;
+    case WM_COMMAND:
+        command(hwnd, SHORT1FROMMP(mp1));
+        return MRFROMLONG(0);
+    default:
+        break;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
