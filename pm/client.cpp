@@ -11,6 +11,7 @@
 
 #include "pm/client.h"
 #include "pm/keyboard.h"
+#include "pm/present.h"
 #include "pm/surface.h"
 #include "pm/window_table.h"
 #include "pm/testing.h"
@@ -47,7 +48,11 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::StrongFocus);
+        present_prepare_widget(this);
     }
+
+    // Presented directly, the widget paints without the toolkit's painter.
+    QPaintEngine* paintEngine() const override { return present_is_direct(this) ? nullptr : QWidget::paintEngine(); }
 
 protected:
     void resizeEvent(QResizeEvent*) override { client_sync_size(hwnd); }
@@ -55,6 +60,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         WindowSlot* record = window_slot(hwnd);
+        if (record && present_is_direct(this)) {
+            present_exposed(*record, *event);
+            return;
+        }
         if (record) count_screen_paint(*record, *event, devicePixelRatioF());
         QPainter painter(this);
         if (record && record->surface)

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pm/window_table.h"
+#include "pm/present.h"
+#include "pm/present_x11.h"
 #include "pm/presspace.h"
+#include "pm/window_table.h"
 #include "pm/surface.h"
 
 namespace {
@@ -62,7 +64,11 @@ HPS open_space(HWND hwnd, bool forPaint)
         slot.space = PresSpace{};
         slot.space.hwnd = hwnd;
         slot.space.surface = surface_of(hwnd);
-        if (slot.space.surface) surface_take_pels(*slot.space.surface);
+        if (slot.space.surface) {
+            // The server may still be reading the last frame from these pels.
+            if (slot.space.surface->shared) x11_before_drawing();
+            surface_take_pels(*slot.space.surface);
+        }
         slot.space.forPaint = forPaint;
         palette_pixel(slot.space.color, slot.space.pixel);
         return (slot.generation << generationShift) | ULONG(i + 1);
@@ -90,14 +96,29 @@ QRect logical_rect(const QRect& device, double ratio)
     return QRect(left, top, right - left, bottom - top);
 }
 
+ULONG area_of(const std::vector<QRect>& rects)
+{
+    int64_t pels = 0;
+    for (const QRect& r : rects) pels += area(r);
+    return ULONG(std::min<int64_t>(pels, 0xFFFFFFFF));
+}
+
 // Asks the screen to show what has changed on the window's surface since it
 // was last told: what this presentation space drew, and what any other one
-// still open on the window drew so far.
+// still open on the window drew so far. A client presented straight to its
+// X11 window gets the changed tiles at once; any other asks the toolkit to
+// repaint them.
 void present(const PresSpace& space)
 {
     WindowSlot* window = window_slot(space.hwnd);
     Surface* surface = window ? window->surface : nullptr;
     if (!surface) return;
+    if (window->widget && present_is_direct(window->widget)) {
+        const std::vector<QRect>& runs = surface_take_runs(*surface);
+        surface->presentedArea = area_of(runs);
+        present_runs(*window, runs);
+        return;
+    }
     const QRegion device = surface_take_changes(*surface);
     int64_t pels = 0;
     for (const QRect& r : device) pels += area(r);

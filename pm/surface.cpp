@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "pm/window_table.h"
+#include "pm/present_x11.h"
 #include "pm/surface.h"
 #include "pm/testing.h"
 
@@ -34,17 +35,31 @@ void free_pels(void* pels)
     std::free(pels);
 }
 
-// A null image when there is nothing to hold or no memory for it.
-QImage black_image(int width, int height)
+// A null image when there is nothing to hold or no memory for it. When the
+// surface is put straight to an X11 window, its pels are in memory shared
+// with the server (`*shared`, else nullptr).
+QImage black_image(int width, int height, SharedPels** shared)
 {
+    *shared = nullptr;
     if (width <= 0 || height <= 0) return QImage();
     const qsizetype stride = row_bytes(width);
     if (stride > std::numeric_limits<qsizetype>::max() / height) return QImage();
-    void* pels = std::aligned_alloc(size_t(cacheLine), size_t(stride) * size_t(height));
-    if (!pels) return QImage();
-    QImage image(static_cast<uchar*>(pels), width, height, stride, QImage::Format_RGB32, free_pels, pels);
+    const size_t bytes = size_t(stride) * size_t(height);
+    QImageCleanupFunction release = x11_free_pels;
+    void* block = nullptr;
+    void* pels = x11_alloc_pels(bytes, shared);  // page-aligned, so cache-line aligned
+    if (pels) {
+        block = *shared;
+    } else {
+        pels = std::aligned_alloc(size_t(cacheLine), bytes);
+        if (!pels) return QImage();
+        release = free_pels;
+        block = pels;
+    }
+    QImage image(static_cast<uchar*>(pels), width, height, stride, QImage::Format_RGB32, release, block);
     if (image.isNull()) {
-        std::free(pels);
+        release(block);
+        *shared = nullptr;
         return image;
     }
     image.fill(surface_pixel(0));
@@ -87,7 +102,8 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     surface->devicePixelRatio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage& old = surface->image;
     if (old.width() != deviceWidth || old.height() != deviceHeight) {
-        QImage resized = black_image(deviceWidth, deviceHeight);
+        SharedPels* shared = nullptr;
+        QImage resized = black_image(deviceWidth, deviceHeight, &shared);
         const int keepWidth = std::min(old.width(), resized.width());
         const int keepHeight = std::min(old.height(), resized.height());
         for (int row = 0; row < keepHeight; ++row) {
@@ -96,6 +112,7 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
             std::memcpy(to, from, size_t(keepWidth) * sizeof(uint32_t));
         }
         surface->image = std::move(resized);
+        surface->shared = shared;
     }
     surface->image.setDevicePixelRatio(surface->devicePixelRatio);
 
@@ -153,14 +170,13 @@ const uint8_t* find_tile(const uint8_t* at, const uint8_t* end, bool set)
 
 }  // namespace
 
-QRegion surface_take_changes(Surface& surface)
+const std::vector<QRect>& surface_take_runs(Surface& surface)
 {
-    QRegion region;
-    if (!surface.dirty) return region;
     // Runs of changed tiles, row by row from the top: already the banded
     // order a region is made of.
     std::vector<QRect>& runs = surface.runs;
     runs.clear();
+    if (!surface.dirty) return runs;
     const int tileWidth = 1 << Surface::tileWidthShift;
     const int tileHeight = 1 << Surface::tileHeightShift;
     const int width = surface.image.width();
@@ -183,7 +199,14 @@ QRegion surface_take_changes(Surface& surface)
         std::memset(tiles, 0, size_t(surface.tileColumns));
     }
     surface.dirty = false;
-    region.setRects(runs.data(), int(runs.size()));
+    return runs;
+}
+
+QRegion surface_take_changes(Surface& surface)
+{
+    const std::vector<QRect>& runs = surface_take_runs(surface);
+    QRegion region;
+    if (!runs.empty()) region.setRects(runs.data(), int(runs.size()));
     return region;
 }
 

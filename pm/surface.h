@@ -16,8 +16,13 @@ class QPainter;
 // What a client has drawn so far, at device pixels. Rows are stored top
 // first, as Qt wants them; every operation below takes y counted upwards from
 // the bottom row, as the window's callers do.
+struct SharedPels;  // pm/present_x11.h
+
 struct Surface {
     QImage image;                  // Format_RGB32, black where nothing was drawn
+    // The segment of memory shared with the X server that holds the image's
+    // pels, when there is one.
+    SharedPels* shared = nullptr;
     double devicePixelRatio = 1.0; // device pels per logical pel of the widget
     ULONG presentedArea = 0;       // pels the last release or end of paint asked to repaint
 
@@ -57,7 +62,11 @@ void surface_take_pels(Surface& surface);
 
 // Records that `rect` (device pels, Qt orientation) changed.
 void surface_touch(Surface& surface, const QRect& rect);
-// The changed tiles as a device region inside the image; forgets them.
+// The changed tiles as runs of tiles in a row, rows from the top, runs left
+// to right (the banded order of a region), inside the image; forgets them.
+// The list stays valid until the next call.
+const std::vector<QRect>& surface_take_runs(Surface& surface);
+// The same as a device region.
 QRegion surface_take_changes(Surface& surface);
 
 // The surface of `hwnd`, nullptr for a stale handle or a window without one.

@@ -1,0 +1,91 @@
+// Presenting a client's surface on its window, and falling back to the
+// toolkit's paint when the window cannot be put to directly.
+#include "pm/present.h"
+
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
+#include <cmath>
+
+#include "pm/present_x11.h"
+#include "pm/surface.h"
+#include "pm/window_table.h"
+
+namespace {
+
+// From now on the widget paints through the toolkit, starting with all of it.
+void fall_back(QWidget* widget)
+{
+    widget->setAttribute(Qt::WA_PaintOnScreen, false);
+    widget->update();
+}
+
+void count_put(WindowSlot& window, const QRect* rects, int count)
+{
+    double pels = 0;
+    for (int i = 0; i < count; ++i) pels += double(rects[i].width()) * rects[i].height();
+    ++window.screenPaints;
+    window.screenPaintedPels += pels;
+}
+
+// The device pels covered by a logical rectangle, rounded outwards.
+QRect device_rect(const QRect& logical, double ratio)
+{
+    const int left = int(std::floor(logical.x() * ratio));
+    const int top = int(std::floor(logical.y() * ratio));
+    const int right = int(std::ceil((logical.x() + logical.width()) * ratio));
+    const int bottom = int(std::ceil((logical.y() + logical.height()) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+}  // namespace
+
+void present_prepare_widget(QWidget* widget)
+{
+    if (!present_direct()) return;
+    // A window of its own that the toolkit leaves alone: no backing store,
+    // no background, its parents stay as they are.
+    widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    widget->setAttribute(Qt::WA_NativeWindow);
+    widget->setAttribute(Qt::WA_PaintOnScreen);
+}
+
+bool present_is_direct(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_PaintOnScreen);
+}
+
+void present_runs(WindowSlot& window, const std::vector<QRect>& runs)
+{
+    if (runs.empty() || !window.surface) return;
+    const WId id = window.widget->internalWinId();
+    if (!id) return;  // not shown yet: its first exposure shows the surface
+    if (!x11_put(*window.surface, id, runs.data(), int(runs.size()))) {
+        fall_back(window.widget);
+        return;
+    }
+    count_put(window, runs.data(), int(runs.size()));
+}
+
+void present_exposed(WindowSlot& window, const QPaintEvent& event)
+{
+    QWidget* widget = window.widget;
+    const WId id = widget->internalWinId();
+    if (!id || !window.surface) return;
+    const Surface& surface = *window.surface;
+    const double ratio = surface.devicePixelRatio;
+    QRegion device;
+    for (const QRect& r : event.region()) device += ratio == 1.0 ? r : device_rect(r, ratio);
+    const QRegion inside = device & surface.image.rect();
+    const QRegion outside = device - surface.image.rect();
+    std::vector<QRect> rects(inside.begin(), inside.end());
+    if (!x11_put(surface, id, rects.data(), int(rects.size()))) {
+        fall_back(widget);
+        return;
+    }
+    count_put(window, rects.data(), int(rects.size()));
+    if (!outside.isEmpty()) {
+        rects.assign(outside.begin(), outside.end());
+        x11_fill_black(id, rects.data(), int(rects.size()));
+    }
+}
