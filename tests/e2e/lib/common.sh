@@ -122,3 +122,40 @@ expect_no_colour() {
     screenshot "$WORK_DIR/shot.png"
     [ "$(count_color "$WORK_DIR/shot.png" "$2" "$3")" -eq 0 ] || fail "$1"
 }
+
+# page_crop LEFT BOTTOM RIGHT TOP: the crop geometry of that rectangle of the
+# 2000 x 2000 page, which fills the client (the bottom 700 rows).
+page_crop() {
+    local left=$1 bottom=$2 right=$3 top=$4
+    local x0=$((left * WIN_W / 2000)) x1=$((right * WIN_W / 2000))
+    local y0=$((WIN_H - 700 + (2000 - top) * 700 / 2000)) y1=$((WIN_H - 700 + (2000 - bottom) * 700 / 2000))
+    echo "$((x1 - x0))x$((y1 - y0))+$x0+$y0"
+}
+
+# title_alone FILE: the settled title word, blue letters turning around
+# their places in the middle of the page, is all the client shows.
+title_alone() {
+    local file=$1 middle x y w h
+    middle=$(page_crop 380 780 1620 1220)
+    w=${middle%%x*} h=${middle#*x} h=${h%%+*}
+    x=${middle#*+} x=${x%%+*} y=${middle##*+}
+    [ "$(count_color "$file" 0000FF "$middle")" -gt 100 ] || return 1
+    # Nothing but blue on black ...
+    [ "$(/usr/bin/convert "$file" -crop "$(client_crop)" +repage -fill black -opaque "#0000FF" \
+        -format "%[fx:round(maxima*255)]" info:)" -eq 0 ] || return 1
+    # ... and no blue outside the middle.
+    /usr/bin/convert "$file" -fill black -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$file.out.png"
+    [ "$(count_color "$file.out.png" 0000FF "$(client_crop)")" -eq 0 ]
+}
+
+# wait_for_title_alone: polls for title_alone for 7 s, past the end of the
+# first title screen (200 ticks of 31 ms from the start).
+wait_for_title_alone() {
+    local deadline=$(($(date +%s%N) / 1000000 + 7000))
+    while [ $(($(date +%s%N) / 1000000)) -lt $deadline ]; do
+        screenshot "$WORK_DIR/title.png"
+        title_alone "$WORK_DIR/title.png" && return 0
+        sleep 0.05
+    done
+    return 1
+}
