@@ -21,6 +21,8 @@ constexpr LONG finalScale = 5;
 
 void create_title_letters()
 {
+    // A window created again (the tests do) gets new letters, not a leak.
+    destroy_title_letters();
     for (int i = 0; i < TITLE_LETTER_COUNT; ++i) {
         LONG count = 0;
         const POINTL* shape = glyph_shape(titleWord[i], &count);

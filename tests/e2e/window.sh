@@ -1,7 +1,8 @@
 #!/bin/bash
 # The game opens a visible, centred 1024x768 window whose black client shows
 # the blue title word in its middle, and a close request from the window
-# system ends it with status 0.
+# system ends it with status 0. Started in an empty directory, it leaves the
+# default high-score table and the default settings there, byte for byte.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
@@ -15,4 +16,9 @@ wait_for_title_alone || fail "the client does not show the blue title word alone
 
 "$XCLOSE" "$WID"
 expect_exit 0
+same_hex "$(hex_of "$WORK_DIR/Hiscore.bin")" "$HISCORES_DEFAULT" ||
+    fail "Hiscore.bin holds $(hex_of "$WORK_DIR/Hiscore.bin")"
+same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_DEFAULT" ||
+    fail "Daruzov2.cfg holds $(hex_of "$WORK_DIR/Daruzov2.cfg")"
+rm -rf "$WORK_DIR"
 pass

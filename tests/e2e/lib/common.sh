@@ -159,3 +159,42 @@ wait_for_title_alone() {
     done
     return 1
 }
+
+# The default table, row by row: a 12-byte name, the score and the level,
+# little-endian.
+HISCORES_DEFAULT=""
+for row in \
+    "50 65 6d 62 61 00 00 00 00 00 00 00  d0 07 00 00  04 00 00 00" \
+    "4b 4f 52 34 31 30 30 00 00 00 00 00  e8 03 00 00  04 00 00 00" \
+    "4d 69 72 65 6c 00 00 00 00 00 00 00  84 03 00 00  04 00 00 00" \
+    "54 6f 76 00 00 00 00 00 00 00 00 00  20 03 00 00  03 00 00 00" \
+    "57 75 6d 62 6c 79 00 00 00 00 00 00  bc 02 00 00  03 00 00 00" \
+    "51 58 00 00 00 00 00 00 00 00 00 00  58 02 00 00  03 00 00 00" \
+    "42 72 69 6e 00 00 00 00 00 00 00 00  f4 01 00 00  03 00 00 00" \
+    "5a 65 6c 6b 00 00 00 00 00 00 00 00  90 01 00 00  03 00 00 00" \
+    "4e 6f 70 70 00 00 00 00 00 00 00 00  2c 01 00 00  03 00 00 00" \
+    "47 72 65 74 00 00 00 00 00 00 00 00  64 00 00 00  03 00 00 00"; do
+    HISCORES_DEFAULT+="$row "
+done
+
+# The settings a first start writes at exit: saveOnExit 1, detail 201,
+# language 0, then the binding block with the default bindings.
+SETTINGS_DEFAULT="\
+01 00 00 00  c9 00 00 00  00 00 00 00 \
+01 00 00 00 \
+63 00 00 00  64 00 00 00  61 00 00 00  39 00 00 00 \
+15 00 00 00  17 00 00 00  16 00 00 00  10 00 00 00 \
+00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00 \
+00 00 00 00 \
+03 00 00 00  04 00 00 00  01 00 00 00  05 00 00 00 \
+00 00 00 00 \
+05 00 00 00  06 00 00 00  07 00 00 00  01 00 00 00"
+
+# hex_of FILE: the bytes as one line of hex pairs.
+hex_of() {
+    od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+# same_hex A B: the two lists of hex pairs are equal, however spaced.
+same_hex() {
+    [ "$(echo $1)" = "$(echo $2)" ]
+}
