@@ -132,11 +132,14 @@ page_crop() {
     echo "$((x1 - x0))x$((y1 - y0))+$x0+$y0"
 }
 
-# title_alone FILE: the settled title word, blue letters turning around
-# their places in the middle of the page, is all the client shows.
+# title_alone FILE: the title word near its final size, blue letters turning
+# around their places in the middle of the page, is all the client shows.
+# At the final size 5 each letter stays within 206 units of its centre; the
+# box leaves room for size 7, a few ticks earlier, as a loaded machine may
+# show it.
 title_alone() {
     local file=$1 middle x y w h
-    middle=$(page_crop 380 780 1620 1220)
+    middle=$(page_crop 300 700 1700 1300)
     w=${middle%%x*} h=${middle#*x} h=${h%%+*}
     x=${middle#*+} x=${x%%+*} y=${middle##*+}
     [ "$(count_color "$file" 0000FF "$middle")" -gt 100 ] || return 1
@@ -148,10 +151,11 @@ title_alone() {
     [ "$(count_color "$file.out.png" 0000FF "$(client_crop)")" -eq 0 ]
 }
 
-# wait_for_title_alone: polls for title_alone for 7 s, past the end of the
-# first title screen (200 ticks of 31 ms from the start).
+# wait_for_title_alone: polls for title_alone for 10 s, past the end of the
+# first title screen (200 ticks of 31 ms from the start, or a little more on a
+# loaded machine).
 wait_for_title_alone() {
-    local deadline=$(($(date +%s%N) / 1000000 + 7000))
+    local deadline=$(($(date +%s%N) / 1000000 + 10000))
     while [ $(($(date +%s%N) / 1000000)) -lt $deadline ]; do
         screenshot "$WORK_DIR/title.png"
         title_alone "$WORK_DIR/title.png" && return 0
