@@ -325,11 +325,11 @@ LONG WinGetPhysKeyState(HWND, LONG sc)
     return keyDown[static_cast<size_t>(sc)] ? 0x8000 : 0;
 }
 
-void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
+bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2)
 {
     bool release = event->type() == QEvent::KeyRelease;
     if (release && event->isAutoRepeat())
-        return;
+        return false;
     const QtKeyCodes* codes = find_qt_key(event);
     UCHAR scan = scan_code(event);
     USHORT vkey = codes ? codes->vkey : 0;
@@ -352,8 +352,18 @@ void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
         flags |= KC_KEYUP | KC_PREVDOWN;
     else if (event->isAutoRepeat())
         flags |= KC_PREVDOWN;
+    *mp1 = MPFROMSH2CH(flags, 1, scan);
+    *mp2 = MPFROM2SHORT(character, vkey);
+    return true;
+}
 
-    QMSG message{hwnd, WM_CHAR, MPFROMSH2CH(flags, 1, scan), MPFROM2SHORT(character, vkey), 0, {0, 0}, 0};
+void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
+{
+    MPARAM mp1, mp2;
+    if (!keyboard_char_params(event, &mp1, &mp2))
+        return;
+    bool release = event->type() == QEvent::KeyRelease;
+    QMSG message{hwnd, WM_CHAR, mp1, mp2, 0, {0, 0}, 0};
     // The frame's accelerator table sees every key press before the window.
     // The key of a disabled menu item does nothing, as choosing the item
     // cannot; commands that no item carries always pass.

@@ -9,6 +9,10 @@ class QKeyEvent;
 // table; installed once by WinInitialize.
 void keyboard_install();
 void keyboard_clear();
+// The WM_CHAR parameters of `event`: flags, repeat count and scan code in
+// `*mp1`, character and virtual key in `*mp2`. False for the releases of
+// auto-repeat, which PM does not report.
+bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2);
 // Posts WM_CHAR for `event` to `hwnd`, or the accelerator's WM_COMMAND
 // (nothing when that command's menu item is disabled).
 void keyboard_post_char(HWND hwnd, const QKeyEvent* event);

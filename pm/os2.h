@@ -526,6 +526,7 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint);
 // Dialog button ids.
 #define DID_OK 1
 #define DID_CANCEL 2
+#define DID_ERROR 0xFFFF
 
 // Static styles.
 #define SS_TEXT 0x0001

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pm/dialogs.h"
 #include "pm/frame.h"
 
 QRect primary_screen()
@@ -33,6 +34,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     QWidget* widget = entry->widget;
     if (!widget)
         return TRUE;
+    if (dialog_is_top_level(hwnd))
+        return dialog_set_window_pos(hwnd, hwndInsertBehind, x, y, cx, cy, fl);
     FrameWidget* frame = entry->kind == WindowKind::Frame ? static_cast<FrameWidget*>(widget) : nullptr;
 
     if (fl & (SWP_MOVE | SWP_SIZE)) {
@@ -87,6 +90,8 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp)
     WindowSlot* entry = window_slot(hwnd);
     if (!entry || !pswp)
         return FALSE;
+    if (dialog_is_top_level(hwnd))
+        return dialog_query_window_pos(hwnd, pswp);
     *pswp = SWP{};
     pswp->hwnd = hwnd;
     QWidget* widget = entry->widget;

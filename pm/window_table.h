@@ -21,7 +21,13 @@ enum class WindowKind {
     SysMenu,
     MinMax,
     Menu,      // the menu bar and each submenu
+    Dialog,    // a dialog loaded from a template (top-level, or a notebook page)
+    Static,    // controls: one kind per control class
+    EntryField,
+    Button,
+    Notebook,
 };
+
 
 struct MenuItemEntry {
     USHORT id = 0;
@@ -70,6 +76,20 @@ struct WindowSlot {
 
     // Menus: the items, in the order they show.
     std::vector<MenuItemEntry> items;
+
+    // Dialogs: the procedure the program gave, the height of the title bar
+    // that the dialog's size includes, the last size reported by WM_SIZE,
+    // and the result once dismissed.
+    PFNWP dialogProc = nullptr;
+    int titleHeight = 0;
+    bool dialogReady = false;  // WM_INITDLG has been sent
+    bool dismissed = false;
+    ULONG dialogResult = 0;
+    LONG sentDialogWidth = -1;
+    LONG sentDialogHeight = -1;
+
+    // Controls: their order among their siblings, lower nearer the top.
+    LONG zOrder = 0;
 };
 
 // The slot of `hwnd`, nullptr for a handle that is not (or no longer) a window.

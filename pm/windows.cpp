@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "pm/controls.h"
+#include "pm/dialogs.h"
 #include "pm/frame.h"
 #include "pm/layer.h"
 #include "pm/presspace.h"
@@ -291,6 +293,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText)
         return TRUE;
     }
     entry->text = text;
+    control_show_text(hwnd);  // dialogs and controls show it in their widgets
     return TRUE;
 }
 
@@ -321,6 +324,8 @@ LONG WinQuerySysValue(HWND, LONG iSysValue)
         return size.width();
     case SV_CYSCREEN:
         return size.height();
+    case SV_CYTITLEBAR:
+        return dialog_title_bar_height();
     default:
         return 0;
     }

@@ -9,6 +9,7 @@
 #include "play/state.h"
 #include "pm/testing.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/dialog_driver.h"
 
 namespace {
 
@@ -141,13 +142,25 @@ TEST_F(ShellTest, CommandsWithoutEffectChangeNothing)
 
 TEST_F(ShellTest, KeyMappingPausesARunningGameOnlyWhileItIsOpen)
 {
+    // The dialog is closed with Esc once it is up; meanwhile the game is paused.
+    LONG pausedInside = -1;
+    auto cancel_when_up = [&pausedInside] {
+        when_dialog_active([&pausedInside](HWND dialog) {
+            pausedInside = paused;
+            click_key(window_of(dialog), Qt::Key_Escape);
+        });
+    };
     command(101);
+    cancel_when_up();
     command(309);
+    EXPECT_EQ(pausedInside, 1);
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(timer_period(), 30u);
 
     command(103);
+    cancel_when_up();
     command(309);
+    EXPECT_EQ(pausedInside, 1);
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(timer_period(), 0u);
 }

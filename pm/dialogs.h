@@ -1,0 +1,48 @@
+// Dialogs loaded from templates: the toolkit widget behind a dialog window
+// and what the rest of the layer asks of dialogs.
+#pragma once
+
+#include <QDialog>
+
+#include "pm/window_table.h"
+
+// A dialog: a top-level toolkit dialog, or a child (a notebook page). Its
+// keys that no control took become WM_CHAR for the dialog's procedure, and
+// the window manager's close button is WM_CLOSE.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(HWND hwnd, QWidget* parent, bool topLevel);
+
+    HWND hwnd;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Dialog units of a widget's font in logical pels: a quarter of the average
+// character width across, an eighth of the character height up.
+struct DialogUnits {
+    double x;
+    double y;
+};
+DialogUnits dialog_units(const QWidget* widget);
+
+// Height in device pels of the title bar that a titled dialog's size includes.
+LONG dialog_title_bar_height();
+
+// Raises a top-level window where the platform has a stacking order.
+void raise_window(QWidget* widget);
+// Whether `hwnd` is a dialog shown as a window of its own.
+bool dialog_is_top_level(HWND hwnd);
+// Placement of a top-level dialog on the desktop (device pels, y up); its
+// size includes the title bar. Used by WinSetWindowPos and WinQueryWindowPos.
+BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
+BOOL dialog_query_window_pos(HWND hwnd, PSWP pswp);
+// Reports a changed size of a dialog to its procedure as WM_SIZE.
+void dialog_sync_size(HWND hwnd);
+// The procedure of every dialog window: the program's dialog procedure,
+// and the end of a modal loop when the dialog goes.
+MRESULT EXPENTRY dialog_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

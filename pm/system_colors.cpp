@@ -1,0 +1,21 @@
+// System colours, from the toolkit's palette.
+#include <QApplication>
+#include <QPalette>
+
+#include "pm/layer.h"
+#include "pm/os2.h"
+
+LONG WinQuerySysColor(HWND, LONG clr, LONG)
+{
+    layer_ensure_application();
+    QPalette palette = QApplication::palette("QDialog");
+    QColor colour;
+    switch (clr) {
+    case SYSCLR_DIALOGBACKGROUND:
+        colour = palette.color(QPalette::Window);
+        break;
+    default:
+        return 0;
+    }
+    return static_cast<LONG>(colour.rgb() & 0xFFFFFF);
+}

@@ -1,0 +1,350 @@
+// Controls of dialogs through the real layer: a subclass procedure in front
+// of an entry field, mouse clicks and disabled controls, enumeration of the
+// children, check boxes and radio buttons, the notebook, and windows made
+// with WinCreateWindow.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+#include <vector>
+
+#include "pm/os2.h"
+#include "pm/window_table.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/pm_fixture.h"
+
+namespace {
+
+struct Seen {
+    HWND hwnd;
+    ULONG msg;
+    ULONG mp1;
+    ULONG mp2;
+};
+std::vector<Seen> seen;
+PFNWP savedProc = nullptr;
+
+// In front of an entry field: takes the letter a and every mouse button
+// while `consumeClicks` is set, and passes the rest on.
+bool consumeClicks = false;
+
+MRESULT EXPENTRY FrontProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_CHAR || (msg >= WM_BUTTON1DOWN && msg <= WM_BUTTON3DBLCLK))
+        seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
+    if (msg == WM_CHAR && CHAR1FROMMP(mp2) == 'a')
+        return MRFROMLONG(TRUE);
+    if (msg == WM_BUTTON1DOWN && consumeClicks)
+        return MRFROMLONG(TRUE);
+    return savedProc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT EXPENTRY NotingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_CONTROL)
+        seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
+    // Commands stay with the test; nothing dismisses these dialogs.
+    if (msg == WM_COMMAND)
+        return 0;
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+std::vector<Seen> seen_of(ULONG msg)
+{
+    std::vector<Seen> result;
+    for (const Seen& s : seen)
+        if (s.msg == msg)
+            result.push_back(s);
+    return result;
+}
+
+// A loaded dialog shown and active, as WinProcessDlg would show it.
+class DialogControls : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test_anchor_block();
+        seen.clear();
+        consumeClicks = false;
+    }
+    void TearDown() override
+    {
+        if (dialog)
+            WinDestroyWindow(dialog);
+        process_test_events();
+    }
+
+    void open(ULONG id)
+    {
+        dialog = WinLoadDlg(HWND_DESKTOP, 0, NotingDlgProc, 0, id, nullptr);
+        ASSERT_NE(dialog, 0u);
+        QWidget* widget = window_slot(dialog)->widget;
+        widget->show();
+        widget->activateWindow();
+        process_test_events();
+        seen.clear();
+    }
+
+    QWidget* widget_of(ULONG id) { return window_slot(WinWindowFromID(dialog, id))->widget; }
+    QString text_of(ULONG id) { return static_cast<QLineEdit*>(widget_of(id))->text(); }
+
+    HWND dialog = 0;
+};
+
+struct KeyCase {
+    const char* name;
+    bool press;
+    int key;
+    quint32 evdev;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat;
+    USHORT flags;
+    UCHAR scan;
+    USHORT character;
+    USHORT vkey;
+    const char* fieldAfter;  // what the field holds afterwards
+};
+
+TEST_F(DialogControls, AProcedureInFrontOfAFieldSeesItsKeysFirst)
+{
+    open(101);
+    HWND field = WinWindowFromID(dialog, 300);
+    savedProc = WinSubclassWindow(field, FrontProc);
+    ASSERT_NE(savedProc, nullptr);
+    WinSetFocus(HWND_DESKTOP, field);
+    QWindow* window = window_of(dialog);
+    const KeyCase cases[] = {
+        // name           press  key             evdev text  modifiers               repeat flags                                         scan  char  vkey       field
+        {"a taken",       true,  Qt::Key_A,      30,   "a",  Qt::NoModifier,         false, KC_CHAR | KC_SCANCODE,                        0x1E, 'a',  0,         ""},
+        {"a released",    false, Qt::Key_A,      30,   "a",  Qt::NoModifier,         false, KC_CHAR | KC_SCANCODE | KC_KEYUP | KC_PREVDOWN, 0x1E, 'a', 0,        ""},
+        {"b passed",      true,  Qt::Key_B,      48,   "b",  Qt::NoModifier,         false, KC_CHAR | KC_SCANCODE,                        0x30, 'b',  0,         "b"},
+        {"B repeated",    true,  Qt::Key_B,      48,   "B",  Qt::ShiftModifier,      true,  KC_CHAR | KC_SCANCODE | KC_SHIFT | KC_PREVDOWN, 0x30, 'B', 0,        "bB"},
+        {"Left",          true,  Qt::Key_Left,   105,  "",   Qt::NoModifier,         false, KC_VIRTUALKEY | KC_SCANCODE,                  0x63, 0,    VK_LEFT,   "bB"},
+        {"Alt+x",         true,  Qt::Key_X,      45,   "x",  Qt::AltModifier,        false, KC_CHAR | KC_SCANCODE | KC_ALT,               0x2D, 'x',  0,         "bxB"},  // the field's own handling
+    };
+    for (const KeyCase& c : cases) {
+        seen.clear();
+        send_native_key(window, c.press, c.key, c.evdev, QString::fromLatin1(c.text), c.modifiers, c.autoRepeat);
+        std::vector<Seen> chars = seen_of(WM_CHAR);
+        ASSERT_EQ(chars.size(), 1u) << c.name;
+        EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(chars[0].mp1)), c.flags) << c.name;
+        EXPECT_EQ(CHAR4FROMMP(MPFROMLONG(chars[0].mp1)), c.scan) << c.name;
+        EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(chars[0].mp2)), c.character) << c.name;
+        EXPECT_EQ(SHORT2FROMMP(MPFROMLONG(chars[0].mp2)), c.vkey) << c.name;
+        EXPECT_EQ(text_of(300), QString::fromLatin1(c.fieldAfter)) << c.name;
+    }
+    // The physical key table saw the key the procedure took.
+    send_native_key(window, true, Qt::Key_A, 30, "a");
+    EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x1E) & 0x8000, 0x8000);
+    send_native_key(window, false, Qt::Key_A, 30, "a");
+    // Tab passed on still moves the focus.
+    send_native_key(window, true, Qt::Key_Tab, 15, "\t");
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dialog, DID_OK));
+    send_native_key(window, true, Qt::Key_Backtab, 15, "", Qt::ShiftModifier);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
+}
+
+TEST_F(DialogControls, AClickTakenInFrontNeverFocusesTheField)
+{
+    open(101);
+    HWND field = WinWindowFromID(dialog, 300);
+    HWND ok = WinWindowFromID(dialog, DID_OK);
+    savedProc = WinSubclassWindow(field, FrontProc);
+    WinSetFocus(HWND_DESKTOP, ok);
+    consumeClicks = true;
+    click_control(field);
+    ASSERT_FALSE(seen_of(WM_BUTTON1DOWN).empty());
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ok);
+    // The position is the field's own, in pels from its bottom-left corner.
+    SWP pos{};
+    WinQueryWindowPos(field, &pos);
+    Seen down = seen_of(WM_BUTTON1DOWN).front();
+    EXPECT_NEAR(static_cast<SHORT>(SHORT1FROMMP(MPFROMLONG(down.mp1))), pos.cx / 2, 1);
+    EXPECT_NEAR(static_cast<SHORT>(SHORT2FROMMP(MPFROMLONG(down.mp1))), pos.cy / 2, 1);
+    consumeClicks = false;
+    click_control(field);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field) << "a click passed on focuses the field";
+    // A disabled field cannot be clicked.
+    WinSetFocus(HWND_DESKTOP, ok);
+    WinEnableWindow(field, FALSE);
+    seen.clear();
+    click_control(field);
+    EXPECT_TRUE(seen_of(WM_BUTTON1DOWN).empty());
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ok);
+    EXPECT_FALSE(WinIsWindowEnabled(field));
+}
+
+TEST_F(DialogControls, FieldsReportTheirFocusToTheirOwner)
+{
+    open(111);
+    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dialog, 410)) << "the first tab stop starts with the focus";
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, 411));
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, 412));
+    std::vector<std::pair<USHORT, USHORT>> notes;
+    for (const Seen& s : seen_of(WM_CONTROL))
+        notes.push_back({SHORT1FROMMP(MPFROMLONG(s.mp1)), SHORT2FROMMP(MPFROMLONG(s.mp1))});
+    std::vector<std::pair<USHORT, USHORT>> expected = {
+        {410, EN_KILLFOCUS}, {411, EN_SETFOCUS}, {411, EN_KILLFOCUS}, {412, EN_SETFOCUS}};
+    EXPECT_EQ(notes, expected);
+    // Read-only fields show text the program sets but take no typing.
+    WinSetDlgItemText(dialog, 411, "Space");
+    type_text(window_of(dialog), "xy");
+    EXPECT_EQ(text_of(411), QStringLiteral("Space"));
+}
+
+TEST_F(DialogControls, EnumerationListsTheChildrenInTemplateOrder)
+{
+    open(112);
+    std::vector<USHORT> ids;
+    HENUM henum = WinBeginEnumWindows(dialog);
+    ASSERT_NE(henum, 0u);
+    while (HWND child = WinGetNextWindow(henum))
+        ids.push_back(WinQueryWindowUShort(child, QWS_ID));
+    EXPECT_TRUE(WinEndEnumWindows(henum));
+    std::vector<USHORT> expected = {440, 425, 420, 426, 421, 427, 422, 428, 423, 446, 447};
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(WinGetNextWindow(henum), 0u) << "an ended enumeration gives nothing";
+    EXPECT_FALSE(WinEndEnumWindows(henum));
+}
+
+TEST_F(DialogControls, CheckBoxesAndRadioButtonsReportClicks)
+{
+    open(113);
+    HWND box = WinWindowFromID(dialog, 441);
+    EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, 441, BM_QUERYCHECK, MPVOID, MPVOID)), 0);
+    WinSendDlgItemMsg(dialog, 441, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, 441, BM_QUERYCHECK, MPVOID, MPVOID)), 1);
+    EXPECT_TRUE(seen_of(WM_CONTROL).empty()) << "BM_SETCHECK is not a click";
+    click_control(box);
+    ASSERT_EQ(seen_of(WM_CONTROL).size(), 1u);
+    Seen clicked = seen_of(WM_CONTROL).front();
+    EXPECT_EQ(clicked.mp1, MAKEULONG(441, BN_CLICKED));
+    EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, 441, BM_QUERYCHECK, MPVOID, MPVOID)), 0);
+
+    // The radio buttons are one group: checking one unchecks the other.
+    WinSendDlgItemMsg(dialog, 442, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    seen.clear();
+    click_control(WinWindowFromID(dialog, 443));
+    ASSERT_EQ(seen_of(WM_CONTROL).size(), 1u);
+    EXPECT_EQ(seen_of(WM_CONTROL).front().mp1, MAKEULONG(443, BN_CLICKED));
+    EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, 443, BM_QUERYCHECK, MPVOID, MPVOID)), 1);
+    EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, 442, BM_QUERYCHECK, MPVOID, MPVOID)), 0);
+    // The mnemonic shows as the toolkit's.
+    EXPECT_EQ(static_cast<QAbstractButton*>(widget_of(442))->text(), QStringLiteral("Joystick &A"));
+}
+
+TEST_F(DialogControls, ANotebookHoldsLoadedDialogsAsItsPages)
+{
+    open(110);
+    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE | WS_TABSTOP | BKS_TABBEDDIALOG, 0, 0, 1, 1,
+                                dialog, HWND_TOP, 400, nullptr, nullptr);
+    ASSERT_NE(book, 0u);
+    EXPECT_EQ(WinWindowFromID(dialog, 400), book);
+    EXPECT_EQ(WinQueryWindow(book, QW_OWNER), dialog);
+    WinSetWindowPos(book, 0, 8, 40, 200, 150, SWP_MOVE | SWP_SIZE);
+    SWP pos{};
+    WinQueryWindowPos(book, &pos);
+    EXPECT_EQ(pos.x, 8);
+    EXPECT_EQ(pos.y, 40);
+    EXPECT_EQ(pos.cx, 200);
+    EXPECT_EQ(pos.cy, 150);
+    // Created on top: the enumeration gives it first.
+    HENUM henum = WinBeginEnumWindows(dialog);
+    EXPECT_EQ(WinGetNextWindow(henum), book);
+    WinEndEnumWindows(henum);
+
+    WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(0x123456), MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
+    const char* tabs[] = {"Keyboard", "Mouse", "Joystick"};
+    const ULONG dialogs[] = {111, 112, 113};
+    ULONG pages[3];
+    HWND windows[3];
+    for (int p = 0; p < 3; ++p) {
+        pages[p] = LONGFROMMR(
+            WinSendMsg(book, BKM_INSERTPAGE, MPFROMLONG(0), MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST)));
+        EXPECT_NE(pages[p], 0u);
+        EXPECT_TRUE(LONGFROMMR(WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(pages[p]), MPFROMP(tabs[p]))));
+    }
+    EXPECT_NE(pages[0], pages[1]);
+    for (int p = 0; p < 3; ++p) {
+        windows[p] = WinLoadDlg(book, book, NotingDlgProc, 0, dialogs[p], nullptr);
+        ASSERT_NE(windows[p], 0u);
+        WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(pages[p]), MPFROMHWND(windows[p]));
+    }
+    auto* tabWidget = static_cast<QTabWidget*>(window_slot(book)->widget);
+    ASSERT_EQ(tabWidget->count(), 3);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(tabWidget->tabText(p), QString::fromLatin1(tabs[p]));
+        EXPECT_TRUE(tabWidget->widget(p)->isAncestorOf(window_slot(windows[p])->widget));
+        EXPECT_EQ(HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(pages[p]), MPVOID)), windows[p]);
+    }
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGECOUNT, MPVOID, MPVOID)), 3);
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(pages[1]), MPVOID)));
+    EXPECT_EQ(tabWidget->currentIndex(), 1);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_TOP, 0))),
+              static_cast<LONG>(pages[1]));
+    EXPECT_EQ(window_slot(windows[1])->widget->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+    // The page's fields are in the dialog's focus chain and report to the page.
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(windows[1], 420));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(windows[1], 420));
+    ASSERT_FALSE(seen_of(WM_CONTROL).empty());
+    EXPECT_EQ(seen_of(WM_CONTROL).back().hwnd, windows[1]);
+}
+
+TEST_F(DialogControls, EscOnAPageCancelsTheDialogItSitsIn)
+{
+    HWND frame = WinLoadDlg(HWND_DESKTOP, 0, WinDefDlgProc, 0, 110, nullptr);
+    HWND book = WinCreateWindow(frame, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, frame, HWND_TOP, 400, nullptr,
+                                nullptr);
+    ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+    HWND keys = WinLoadDlg(book, book, NotingDlgProc, 0, 111, nullptr);
+    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(keys));
+    when_dialog_active([keys](HWND active) {
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(keys, 412));
+        click_key(window_of(active), Qt::Key_Escape);
+    });
+    EXPECT_EQ(WinProcessDlg(frame), static_cast<ULONG>(DID_CANCEL));
+    EXPECT_TRUE(WinIsWindow(0, keys)) << "the page itself is not dismissed";
+    WinDestroyWindow(frame);
+    EXPECT_FALSE(WinIsWindow(0, keys));
+}
+
+int created = 0;
+
+MRESULT EXPENTRY ChildProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_CREATE)
+        ++created;
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT EXPENTRY RefusingProc(HWND, ULONG msg, MPARAM, MPARAM)
+{
+    return MRFROMLONG(msg == WM_CREATE);
+}
+
+TEST_F(DialogControls, WindowsOfRegisteredClassesAreCreatedInADialog)
+{
+    open(101);
+    HAB hab = test_anchor_block();
+    WinRegisterClass(hab, "DialogChild", ChildProc, 0, 0);
+    WinRegisterClass(hab, "RefusedChild", RefusingProc, 0, 0);
+    created = 0;
+    HWND child = WinCreateWindow(dialog, "DialogChild", "", WS_VISIBLE, 2, 3, 40, 30, dialog, HWND_TOP, 77, nullptr,
+                                 nullptr);
+    ASSERT_NE(child, 0u);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(WinWindowFromID(dialog, 77), child);
+    SWP pos{};
+    WinQueryWindowPos(child, &pos);
+    EXPECT_EQ(pos.x, 2);
+    EXPECT_EQ(pos.y, 3);
+    EXPECT_EQ(WinCreateWindow(dialog, "RefusedChild", "", 0, 0, 0, 1, 1, dialog, HWND_TOP, 78, nullptr, nullptr), 0u);
+    EXPECT_EQ(WinWindowFromID(dialog, 78), 0u);
+    EXPECT_EQ(WinCreateWindow(dialog, "NoSuchClass", "", 0, 0, 0, 1, 1, dialog, HWND_TOP, 79, nullptr, nullptr), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// Dialogs from templates through the real layer: placement by dialog units,
+// WM_INITDLG, the modal loop with Enter, Esc and the close button, messages
+// of other windows flowing meanwhile, WM_QUIT, and the focus afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <vector>
+
+#include "pm/os2.h"
+#include "pm/window_table.h"
+#include "resources/dialogs.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/pm_fixture.h"
+
+namespace {
+
+struct Seen {
+    HWND hwnd;
+    ULONG msg;
+    ULONG mp1;
+    ULONG mp2;
+};
+std::vector<Seen> seen;
+
+// Every message of the dialog, then the default dialog handling.
+MRESULT EXPENTRY RecordingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg != WM_NULL)
+        seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+const Seen* last_of(ULONG msg)
+{
+    const Seen* last = nullptr;
+    for (const Seen& s : seen)
+        if (s.msg == msg)
+            last = &s;
+    return last;
+}
+
+long units(SHORT value, double unit)
+{
+    return std::lround(value * unit);
+}
+
+class Dialogs : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test_anchor_block();
+        seen.clear();
+    }
+    void TearDown() override { process_test_events(); }
+};
+
+TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
+{
+    QFont original = QApplication::font();
+    for (int pointSize : {9, 18}) {
+        QFont font = original;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        QFontMetrics metrics(font);
+        double ux = metrics.averageCharWidth() / 4.0;
+        double uy = metrics.height() / 8.0;
+
+        HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 101, nullptr);
+        ASSERT_NE(dialog, 0u);
+        SWP frame{};
+        ASSERT_TRUE(WinQueryWindowPos(dialog, &frame));
+        EXPECT_EQ(frame.cx, units(hiScoreDialog.cx, ux)) << pointSize;
+        EXPECT_EQ(frame.cy, units(hiScoreDialog.cy, uy)) << pointSize;  // no title bar in this one
+        for (ULONG i = 0; i < hiScoreDialog.count; ++i) {
+            const DialogItemTemplate& item = hiScoreDialog.items[i];
+            SWP pos{};
+            ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, item.id), &pos));
+            EXPECT_EQ(pos.x, units(item.x, ux)) << item.id;
+            EXPECT_EQ(pos.y, units(item.y, uy)) << item.id;
+            EXPECT_EQ(pos.cx, units(item.cx, ux)) << item.id;
+            EXPECT_EQ(pos.cy, units(item.cy, uy)) << item.id;
+        }
+        // The label is above the button: y counts up from the bottom.
+        QWidget* label = window_slot(WinWindowFromID(dialog, 0xFFFF))->widget;
+        QWidget* button = window_slot(WinWindowFromID(dialog, DID_OK))->widget;
+        EXPECT_LT(label->y(), button->y());
+        WinDestroyWindow(dialog);
+        process_test_events();
+    }
+    QApplication::setFont(original);
+}
+
+TEST_F(Dialogs, ATitledDialogsSizeIncludesItsTitleBar)
+{
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    ASSERT_NE(dialog, 0u);
+    QWidget* widget = window_slot(dialog)->widget;
+    SWP pos{};
+    WinQueryWindowPos(dialog, &pos);
+    LONG title = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+    EXPECT_GT(title, 0);
+    EXPECT_EQ(pos.cy, widget->height() + title);
+    // Placed and sized on the desktop, y up, and read back the same.
+    WinSetWindowPos(dialog, 0, 50, 60, 300, 200, SWP_MOVE | SWP_SIZE);
+    WinQueryWindowPos(dialog, &pos);
+    EXPECT_EQ(pos.x, 50);
+    EXPECT_EQ(pos.y, 60);
+    EXPECT_EQ(pos.cx, 300);
+    EXPECT_EQ(pos.cy, 200);
+    EXPECT_EQ(widget->height(), 200 - title);
+    WinDestroyWindow(dialog);
+}
+
+// WM_INITDLG sees the controls and the creation data, and what it sets holds.
+MRESULT EXPENTRY LimitingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_INITDLG) {
+        seen.push_back({hwnd, msg, WinWindowFromID(hwnd, 300), ULONGFROMMP(mp2)});
+        WinSendDlgItemMsg(hwnd, 300, EM_SETTEXTLIMIT, MPFROMSHORT(5), MPVOID);
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Dialogs, InitDlgComesAfterTheControlsWithTheCreationData)
+{
+    int params = 0;
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, LimitingDlgProc, 0, 101, &params);
+    ASSERT_NE(dialog, 0u);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].mp1, 0u) << "the name field exists during WM_INITDLG";
+    EXPECT_EQ(seen[0].mp2, static_cast<ULONG>(reinterpret_cast<uintptr_t>(&params)));
+    WinSetDlgItemText(dialog, 300, "abcdefgh");
+    char text[16];
+    WinQueryDlgItemText(dialog, 300, sizeof text, text);
+    EXPECT_STREQ(text, "abcde");
+    WinDestroyWindow(dialog);
+}
+
+struct KeyCase {
+    const char* name;
+    int key;
+    ULONG result;
+};
+
+TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscCancels)
+{
+    const KeyCase cases[] = {
+        // name     key               result
+        {"Enter",   Qt::Key_Return,   DID_OK},
+        {"Esc",     Qt::Key_Escape,   DID_CANCEL},
+    };
+    for (const KeyCase& c : cases) {
+        seen.clear();
+        when_dialog_active([&](HWND dialog) { click_key(window_of(dialog), c.key); });
+        EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr), c.result) << c.name;
+        const Seen* command = last_of(WM_COMMAND);
+        ASSERT_NE(command, nullptr) << c.name;
+        EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(command->mp1)), c.result) << c.name;
+    }
+    // Enter comes from the default push button.
+    when_dialog_active([&](HWND dialog) { click_key(window_of(dialog), Qt::Key_Return); });
+    seen.clear();
+    WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    ASSERT_NE(last_of(WM_COMMAND), nullptr);
+    EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(last_of(WM_COMMAND)->mp2)), CMDSRC_PUSHBUTTON);
+}
+
+TEST_F(Dialogs, TheCloseButtonCancels)
+{
+    when_dialog_active([](HWND dialog) { window_slot(dialog)->widget->close(); });
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr), static_cast<ULONG>(DID_CANCEL));
+    ASSERT_NE(last_of(WM_CLOSE), nullptr);
+}
+
+TEST_F(Dialogs, AClickedPushButtonDismissesWithItsId)
+{
+    when_dialog_active([](HWND dialog) { click_control(WinWindowFromID(dialog, DID_OK)); });
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr), static_cast<ULONG>(DID_OK));
+}
+
+int clientTimers = 0;
+std::vector<bool> clientFocus;
+
+MRESULT EXPENTRY CountingClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_TIMER)
+        ++clientTimers;
+    if (msg == WM_SETFOCUS)
+        clientFocus.push_back(SHORT1FROMMP(mp2) != 0);
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Dialogs, TheOwnersTimersTickAndItGetsTheFocusBack)
+{
+    HWND client = open_test_client(320, 200, CountingClientProc);
+    ASSERT_NE(client, 0u);
+    WinSetFocus(HWND_DESKTOP, client);
+    process_test_events();
+    clientTimers = 0;
+    clientFocus.clear();
+    WinStartTimer(test_anchor_block(), client, 1, 10);
+    int timersWhenUp = -1;
+    bool ownerBlocked = false;
+    when_dialog_active([&](HWND dialog) {
+        timersWhenUp = clientTimers;
+        ownerBlocked = !window_slot(client)->widget->window()->isActiveWindow();
+        QTimer::singleShot(200, [dialog] { click_key(window_of(dialog), Qt::Key_Escape); });
+    });
+    WinDlgBox(HWND_DESKTOP, client, RecordingDlgProc, 0, 102, nullptr);
+    WinStopTimer(test_anchor_block(), client, 1);
+    EXPECT_GE(clientTimers - timersWhenUp, 5) << "WM_TIMER reaches the owner during the dialog";
+    EXPECT_TRUE(ownerBlocked);
+    process_test_events();
+    ASSERT_GE(clientFocus.size(), 2u);
+    EXPECT_FALSE(clientFocus.front()) << "the dialog takes the focus";
+    EXPECT_TRUE(clientFocus.back()) << "and gives it back when it closes";
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+    close_test_client(client);
+}
+
+TEST_F(Dialogs, QuitInsideTheDialogEndsItAndTheOuterLoop)
+{
+    when_dialog_active([](HWND) { WinPostMsg(0, WM_QUIT, MPVOID, MPVOID); });
+    WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    EXPECT_EQ(active_dialog(), 0u);
+    QMSG message{};
+    EXPECT_FALSE(WinGetMsg(test_anchor_block(), &message, 0, 0, 0)) << "the outer loop gets WM_QUIT too";
+}
+
+TEST_F(Dialogs, ALoadedDialogRunsUntilDismissed)
+{
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    ASSERT_NE(dialog, 0u);
+    EXPECT_FALSE(WinIsWindowVisible(dialog));
+    when_dialog_active([](HWND active) { WinDismissDlg(active, 77); });
+    EXPECT_EQ(WinProcessDlg(dialog), 77u);
+    EXPECT_FALSE(WinIsWindowVisible(dialog));
+    EXPECT_TRUE(WinIsWindow(0, dialog)) << "WinProcessDlg leaves the window for its caller";
+    WinDestroyWindow(dialog);
+    EXPECT_EQ(WinProcessDlg(dialog), static_cast<ULONG>(DID_ERROR));
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 4242, nullptr), static_cast<ULONG>(DID_ERROR));
+}
+
+TEST_F(Dialogs, TextsAreCodePage850)
+{
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 101, nullptr);
+    HWND field = WinWindowFromID(dialog, 300);
+    auto* edit = static_cast<QLineEdit*>(window_slot(field)->widget);
+    WinSetWindowText(field, "Gr\x81\xE1");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Grüß"));
+    char text[16];
+    EXPECT_EQ(WinQueryWindowText(field, sizeof text, text), 4);
+    EXPECT_STREQ(text, "Gr\x81\xE1");
+    WinSetWindowText(dialog, "Caf\x82");
+    EXPECT_EQ(window_slot(dialog)->widget->windowTitle(), QString::fromUtf8("Café"));
+    WinDestroyWindow(dialog);
+}
+
+TEST_F(Dialogs, TheDialogBackgroundIsThePalettes)
+{
+    QColor window = QApplication::palette("QDialog").color(QPalette::Window);
+    EXPECT_EQ(static_cast<ULONG>(WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0)), window.rgb() & 0xFFFFFFu);
+}
+
+}  // namespace
