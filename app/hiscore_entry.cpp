@@ -2,19 +2,21 @@
 
 #include <cstring>
 
+#include "app/mainwindow.h"
+#include "app/name_dialog.h"
 #include "play/state.h"
 #include "store/hiscores.h"
-
-char enteredName[ENTERED_NAME_SIZE] = {};
 
 namespace {
 
 // Stored when the player leaves the name empty.
 constexpr const char* anonymousName = "Vormack";
 
-// Runs the name dialog, which leaves the name in enteredName on OK.
+// Runs the name dialog, which leaves the name in enteredName on OK and
+// leaves it as it was on Esc.
 void ask_player_name()
 {
+    WinDlgBox(HWND_DESKTOP, clientWindow, EnterHiScore, NULLHANDLE, ID_NAME_DIALOG, nullptr);
 }
 
 // Only the bytes up to the terminator are written: the rest of the field keeps
@@ -46,7 +48,7 @@ void record_hiscore(ULONG score)
     if (row == HISCORE_ROWS) return;
     ask_player_name();
     if (enteredName[0] != '\0')
-        copy_name(hiScores[row].name, enteredName, ENTERED_NAME_SIZE);
+        copy_name(hiScores[row].name, enteredName, sizeof enteredName);
     else
         copy_name(hiScores[row].name, anonymousName, std::strlen(anonymousName));
     save_hiscores();

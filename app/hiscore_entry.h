@@ -1,14 +1,7 @@
 // The high-score entry at the end of a game.
 #pragma once
 
-#include <cstddef>
-
 #include "pm/os2.h"
-
-constexpr std::size_t ENTERED_NAME_SIZE = 10;
-// The name typed into the name dialog, terminated; empty at start and kept
-// from one high score of the run to the next.
-extern char enteredName[ENTERED_NAME_SIZE];
 
 // The row 0..9 that `score` takes in the high-score table, or 10 when it does
 // not enter. Rows from there down move one place down (the last one drops

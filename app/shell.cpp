@@ -1,6 +1,6 @@
 #include "app/shell.h"
 
-#include "app/hiscore_entry.h"
+#include "app/name_dialog.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/states.h"

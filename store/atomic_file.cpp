@@ -38,10 +38,16 @@ std::string directory_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The new file gets the permissions a plain fopen would have given it, not the
-// private ones of a temporary file.
-void give_usual_permissions(int fd)
+// The new file keeps the permissions of the file it replaces, or gets those a
+// plain fopen would have given a new one, not the private ones of a
+// temporary file.
+void give_usual_permissions(int fd, const char* path)
 {
+    struct stat old {};
+    if (stat(path, &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);
+        return;
+    }
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
@@ -82,7 +88,7 @@ bool write_file_atomically(const char* path, void (*compose)(std::FILE* out))
     std::string temporary = std::string(path) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
-    give_usual_permissions(fd);
+    give_usual_permissions(fd, path);
     if (!write_temporary(fd, bytes) || std::rename(temporary.c_str(), path) != 0) {
         unlink(temporary.c_str());
         return false;

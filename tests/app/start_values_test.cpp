@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/hiscore_entry.h"
+#include "app/name_dialog.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"

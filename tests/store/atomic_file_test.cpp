@@ -79,6 +79,16 @@ TEST_F(StoreTest, ASavedFileHasTheUsualPermissions)
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
+TEST_F(StoreTest, AReplacedFileKeepsItsPermissions)
+{
+    save_hiscores();
+    ASSERT_EQ(chmod(HISCORE_FILE, 0604), 0);
+    save_hiscores();
+    struct stat info {};
+    ASSERT_EQ(stat(HISCORE_FILE, &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+}
+
 TEST_F(StoreTest, AFileThatCannotBeReplacedStaysAndNothingIsLeft)
 {
     // A directory in the file's place cannot be renamed over.

@@ -122,3 +122,83 @@ expect_no_colour() {
     screenshot "$WORK_DIR/shot.png"
     [ "$(count_color "$WORK_DIR/shot.png" "$2" "$3")" -eq 0 ] || fail "$1"
 }
+
+# page_crop LEFT BOTTOM RIGHT TOP: the crop geometry of that rectangle of the
+# 2000 x 2000 page, which fills the client (the bottom 700 rows).
+page_crop() {
+    local left=$1 bottom=$2 right=$3 top=$4
+    local x0=$((left * WIN_W / 2000)) x1=$((right * WIN_W / 2000))
+    local y0=$((WIN_H - 700 + (2000 - top) * 700 / 2000)) y1=$((WIN_H - 700 + (2000 - bottom) * 700 / 2000))
+    echo "$((x1 - x0))x$((y1 - y0))+$x0+$y0"
+}
+
+# title_alone FILE: the title word near its final size, blue letters turning
+# around their places in the middle of the page, is all the client shows.
+# At the final size 5 each letter stays within 206 units of its centre; the
+# box leaves room for size 7, a few ticks earlier, as a loaded machine may
+# show it.
+title_alone() {
+    local file=$1 middle x y w h
+    middle=$(page_crop 300 700 1700 1300)
+    w=${middle%%x*} h=${middle#*x} h=${h%%+*}
+    x=${middle#*+} x=${x%%+*} y=${middle##*+}
+    [ "$(count_color "$file" 0000FF "$middle")" -gt 100 ] || return 1
+    # Nothing but blue on black ...
+    [ "$(/usr/bin/convert "$file" -crop "$(client_crop)" +repage -fill black -opaque "#0000FF" \
+        -format "%[fx:round(maxima*255)]" info:)" -eq 0 ] || return 1
+    # ... and no blue outside the middle.
+    /usr/bin/convert "$file" -fill black -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$file.out.png"
+    [ "$(count_color "$file.out.png" 0000FF "$(client_crop)")" -eq 0 ]
+}
+
+# wait_for_title_alone: polls for title_alone for 10 s, past the end of the
+# first title screen (200 ticks of 31 ms from the start, or a little more on a
+# loaded machine).
+wait_for_title_alone() {
+    local deadline=$(($(date +%s%N) / 1000000 + 10000))
+    while [ $(($(date +%s%N) / 1000000)) -lt $deadline ]; do
+        screenshot "$WORK_DIR/title.png"
+        title_alone "$WORK_DIR/title.png" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The default table, row by row: a 12-byte name, the score and the level,
+# little-endian.
+HISCORES_DEFAULT=""
+for row in \
+    "50 65 6d 62 61 00 00 00 00 00 00 00  d0 07 00 00  04 00 00 00" \
+    "4b 4f 52 34 31 30 30 00 00 00 00 00  e8 03 00 00  04 00 00 00" \
+    "4d 69 72 65 6c 00 00 00 00 00 00 00  84 03 00 00  04 00 00 00" \
+    "54 6f 76 00 00 00 00 00 00 00 00 00  20 03 00 00  03 00 00 00" \
+    "57 75 6d 62 6c 79 00 00 00 00 00 00  bc 02 00 00  03 00 00 00" \
+    "51 58 00 00 00 00 00 00 00 00 00 00  58 02 00 00  03 00 00 00" \
+    "42 72 69 6e 00 00 00 00 00 00 00 00  f4 01 00 00  03 00 00 00" \
+    "5a 65 6c 6b 00 00 00 00 00 00 00 00  90 01 00 00  03 00 00 00" \
+    "4e 6f 70 70 00 00 00 00 00 00 00 00  2c 01 00 00  03 00 00 00" \
+    "47 72 65 74 00 00 00 00 00 00 00 00  64 00 00 00  03 00 00 00"; do
+    HISCORES_DEFAULT+="$row "
+done
+
+# The settings a first start writes at exit: saveOnExit 1, detail 201,
+# language 0, then the binding block with the default bindings.
+SETTINGS_DEFAULT="\
+01 00 00 00  c9 00 00 00  00 00 00 00 \
+01 00 00 00 \
+63 00 00 00  64 00 00 00  61 00 00 00  39 00 00 00 \
+15 00 00 00  17 00 00 00  16 00 00 00  10 00 00 00 \
+00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00 \
+00 00 00 00 \
+03 00 00 00  04 00 00 00  01 00 00 00  05 00 00 00 \
+00 00 00 00 \
+05 00 00 00  06 00 00 00  07 00 00 00  01 00 00 00"
+
+# hex_of FILE: the bytes as one line of hex pairs.
+hex_of() {
+    od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+# same_hex A B: the two lists of hex pairs are equal, however spaced.
+same_hex() {
+    [ "$(echo $1)" = "$(echo $2)" ]
+}

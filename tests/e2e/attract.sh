@@ -1,0 +1,81 @@
+#!/bin/bash
+# The attract loop and the two files in the real program: a first start in an
+# empty directory writes the default high-score table at once; the blue title
+# word turns in the middle of the window and gives way to a yellow information
+# page; a language chosen in the menu is written at exit and is the language
+# of the next start.
+. "$(dirname "$0")/lib/common.sh"
+in_xvfb
+trap '[ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"' EXIT
+
+# saveOnExit 1, detail 201, language 3 (German), then the default bindings.
+SETTINGS_GERMAN="\
+01 00 00 00  c9 00 00 00  03 00 00 00 \
+01 00 00 00 \
+63 00 00 00  64 00 00 00  61 00 00 00  39 00 00 00 \
+15 00 00 00  17 00 00 00  16 00 00 00  10 00 00 00 \
+00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00 \
+00 00 00 00 \
+03 00 00 00  04 00 00 00  01 00 00 00  05 00 00 00 \
+00 00 00 00 \
+05 00 00 00  06 00 00 00  07 00 00 00  01 00 00 00"
+
+# menu_bar_text: what OCR reads in the menu bar.
+menu_bar_text() {
+    screenshot "$WORK_DIR/menu.png"
+    /usr/bin/convert "$WORK_DIR/menu.png" -crop "400x$((WIN_H - 700))+0+0" +repage -resize 300% \
+        -colorspace Gray -negate "$WORK_DIR/menu-big.png" 2>/dev/null
+    tesseract "$WORK_DIR/menu-big.png" - 2>/dev/null | tr '\n' ' '
+}
+
+start_game
+window_geometry
+[ -f "$WORK_DIR/Hiscore.bin" ] || fail "no Hiscore.bin after the first start"
+same_hex "$(hex_of "$WORK_DIR/Hiscore.bin")" "$HISCORES_DEFAULT" ||
+    fail "Hiscore.bin is not the default table: $(hex_of "$WORK_DIR/Hiscore.bin")"
+
+# The letters settle at their final size after 84 ticks, about 2.6 s, and
+# turn around their places until the screen ends after 6.2 s.
+wait_for_title_alone || fail "no blue title word alone in the middle of the window"
+
+# The information page follows the title screen.
+page=""
+for _ in $(seq 1 60); do
+    screenshot "$WORK_DIR/info.png"
+    if [ "$(count_color "$WORK_DIR/info.png" FFFF00 "$(client_crop)")" -gt 0 ]; then page=1; break; fi
+    sleep 0.2
+done
+[ -n "$page" ] || fail "no yellow information page after the title screen"
+[ "$(count_color "$WORK_DIR/info.png" 0000FF "$(client_crop)")" -eq 0 ] || fail "the title word stays on the page"
+
+# Options > Language > German through the menu's mnemonics.
+key alt+o
+sleep 0.3
+key l
+sleep 0.3
+key g
+sleep 0.5
+bar=$(menu_bar_text)
+echo "$bar" | grep -q "Spiel" || fail "German not chosen: the menu bar reads '$bar'"
+
+key ctrl+x
+expect_exit 0
+same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_GERMAN" ||
+    fail "Daruzov2.cfg holds $(hex_of "$WORK_DIR/Daruzov2.cfg")"
+same_hex "$(hex_of "$WORK_DIR/Hiscore.bin")" "$HISCORES_DEFAULT" || fail "Hiscore.bin changed at exit"
+files=$(ls "$WORK_DIR" | grep -v -e '\.png$' -e '^out\.log$' | tr '\n' ' ')
+[ "$files" = "Daruzov2.cfg Hiscore.bin " ] || fail "the game left $files"
+
+# The next start in the same directory is in German.
+(cd "$WORK_DIR" && exec "$QUARN") >> "$WORK_DIR/out.log" 2>&1 &
+GAME_PID=$!
+WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
+    fail "no window at the second start"
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+sleep 0.5
+bar=$(menu_bar_text)
+echo "$bar" | grep -q "Optionen" || fail "the second start is not in German: the menu bar reads '$bar'"
+key ctrl+x
+expect_exit 0
+same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_GERMAN" || fail "Daruzov2.cfg changed at the second exit"
+pass
