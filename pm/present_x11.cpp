@@ -69,12 +69,13 @@ bool env_is(const char* name, const char* value)
     return set && std::strcmp(set, value) == 0;
 }
 
-void drain_events()
+void drain_queued_events()
 {
     // Only errors of our own requests arrive here (we select no events); on
-    // the toolkit's connection they are the toolkit's to read.
+    // the toolkit's connection they are the toolkit's to read. What the
+    // server sent has just been read with the reply, so no further read.
     if (!x11.ownConnection) return;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(x11.connection)) std::free(event);
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(x11.connection)) std::free(event);
 }
 
 xcb_screen_t* screen_of(xcb_connection_t* connection, int number)
@@ -315,7 +316,7 @@ void x11_before_drawing()
         reply = xcb_wait_for_reply(x11.connection, x11.pendingSequence, &error);
     std::free(reply);
     std::free(error);
-    drain_events();
+    drain_queued_events();
 }
 
 bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, int count)
@@ -327,6 +328,9 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
     if (!shared_offset(surface, offset)) {
         for (int i = 0; i < count; ++i) put_plain(surface, xcb_window_t(window), rects[i]);
         xcb_flush(x11.connection);
+        // Nothing waits for these puts, so errors are read here.
+        if (x11.ownConnection)
+            while (xcb_generic_event_t* event = xcb_poll_for_event(x11.connection)) std::free(event);
         return true;
     }
     x11.clip.resize(size_t(count));
