@@ -1,8 +1,11 @@
 #!/bin/bash
 # Help -> About opens the About box over the game; Enter closes it and the
-# game window has the keyboard again.
+# game window has the keyboard again. A finished game whose score enters the
+# table asks for the player's name, and the name typed there is in
+# Hiscore.bin after exit.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
+trap '[ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"' EXIT
 
 # find_dialog TITLE: waits for a visible window of that title; sets DLG.
 find_dialog() {
@@ -41,4 +44,44 @@ until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]; do
 done
 xdotool key --clearmodifiers ctrl+x
 expect_exit 0
+rm -rf "$WORK_DIR"
+
+# A table of ten empty rows with no score: any points enter it.
+WORK_DIR=$(mktemp -d)
+head -c 200 /dev/zero > "$WORK_DIR/Hiscore.bin"
+(cd "$WORK_DIR" && exec "$QUARN") > "$WORK_DIR/out.log" 2>&1 &
+GAME_PID=$!
+WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
+    fail "no visible window titled Quarn Blitzvane"
+key ctrl+n
+sleep 1
+# Turning, thrusting and firing all the time: rocks are shot and rammed
+# until the last ship is gone.
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+xdotool keydown space keydown Left keydown Up
+DLG=""
+for _ in $(seq 1 180); do
+    DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
+    [ -n "$DLG" ] && break
+    sleep 0.5
+done
+xdotool keyup Up keyup Left keyup space
+[ -n "$DLG" ] || fail "no name dialog after the game"
+xdotool windowfocus --sync "$DLG" 2>/dev/null || true
+sleep 0.3
+# Keys held when the dialog opened may have typed into the field.
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type --delay 50 "Tester"
+xdotool key Return
+expect_gone "New Hi-Score!"
+waited=0
+until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ $waited -gt 50 ] && fail "the game window did not get the focus back after the name entry"
+done
+xdotool key --clearmodifiers ctrl+x
+expect_exit 0
+name=$(head -c 12 "$WORK_DIR/Hiscore.bin" | tr -d '\0')
+[ "$name" = "Tester" ] || fail "the first row of Hiscore.bin is named '$name'"
 pass
