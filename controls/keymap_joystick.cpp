@@ -1,5 +1,6 @@
 #include "controls/keymap_joystick.h"
 
+#include "controls/joystick.h"
 #include "controls/keymap_ids.h"
 #include "controls/keymap_page.h"
 #include "controls/names.h"
@@ -16,21 +17,25 @@ constexpr ULONG pollTimer = 1;
 constexpr ULONG pollPeriodMs = 50;
 constexpr LONG firstDirectionInput = 5;  // "Axis L"
 
-// Status bits of buttons 1..4.
-constexpr USHORT buttonBits[4] = {0x10, 0x20, 0x40, 0x80};
-
 // ---------------------------------------------------------------- device ---
-// Until the joystick device is built the program has none: the page offers
-// nothing to enable and never polls.
 
-bool device_open() { return false; }
-bool stick_present(int /*stick*/) { return false; }
-// Reads the deflection flags of stick 0 (A) or 1 (B) and the button bits.
-bool read_stick(int /*stick*/, LONG /*deflected*/[4], USHORT* /*bits*/) { return false; }
-void calibrate(HWND /*page*/, bool /*stickA*/) {}
+bool device_open() { return joystickHandle != 0; }
+bool stick_present(int stick) { return joystickPresent[stick] != 0; }
+
+// Reads the four direction flags of `stick` against its current centre and
+// the button bits; false when there is no reading, and then nothing is written.
+bool read_stick(int stick, LONG deflected[JOYSTICK_DIRECTIONS], USHORT* bits)
+{
+    JoystickStatus status{};
+    if (!read_joystick_status(&status)) return false;
+    const JoystickPosition& at = status.stick[stick];
+    joystick_directions(at.x, at.y, joystickCentre[stick].x, joystickCentre[stick].y, deflected);
+    *bits = status.buttons;
+    return true;
+}
 
 // The stick that a selection reads: B for 2, else A.
-int selected_stick(LONG select) { return select == 2 ? 1 : 0; }
+int selected_stick(LONG select) { return select == 2 ? JOYSTICK_B : JOYSTICK_A; }
 
 // ------------------------------------------------------------------ page ---
 
@@ -65,7 +70,7 @@ void init_page(HWND page)
 void poll(HWND page)
 {
     if (!device_open() || workJoystickSelect == 0) return;
-    LONG deflected[4] = {};
+    LONG deflected[JOYSTICK_DIRECTIONS] = {};
     USHORT bits = 0;
     // A failed read leaves the previous poll's state for the next one.
     if (!read_stick(selected_stick(workJoystickSelect), deflected, &bits)) return;
@@ -76,7 +81,7 @@ void poll(HWND page)
         show_input(page, static_cast<int>(focusedJoystickField));
     }
     previousButtonBits = bits;
-    for (int d = 0; d < 4; ++d) wasDeflected[d] = deflected[d];
+    for (int d = 0; d < JOYSTICK_DIRECTIONS; ++d) wasDeflected[d] = deflected[d];
 }
 
 void control(HWND page, USHORT id, USHORT notification)
@@ -101,8 +106,9 @@ void control(HWND page, USHORT id, USHORT notification)
 void command(HWND page, USHORT id)
 {
     switch (id) {
-    case ID_CALIBRATE_A: calibrate(page, true); break;
-    case ID_CALIBRATE_B: calibrate(page, false); break;
+    // The new centre counts at once and stays even if the dialog is cancelled.
+    case ID_CALIBRATE_A: calibrate_joystick(page, TRUE); break;
+    case ID_CALIBRATE_B: calibrate_joystick(page, FALSE); break;
     case DID_OK:
         joystickSelect = workJoystickSelect;
         for (int k = 0; k < ACTION_COUNT; ++k) joystickBindings[k] = workJoystickBindings[k];
@@ -130,9 +136,9 @@ LONG detect_joystick_input(USHORT previousBits, USHORT bits, const LONG was[4], 
 {
     // Pressed since the last poll: set then, clear now.
     USHORT pressed = static_cast<USHORT>(previousBits & ~bits);
-    for (int b = 0; b < 4; ++b)
-        if (pressed & buttonBits[b]) return b + 1;
-    for (int d = 0; d < 4; ++d)
+    for (int b = 0; b < JOYSTICK_BUTTONS; ++b)
+        if (pressed & joystickButtonBits[b]) return b + 1;
+    for (int d = 0; d < JOYSTICK_DIRECTIONS; ++d)
         if (now[d] && !was[d]) return firstDirectionInput + d;
     return 0;
 }
@@ -140,11 +146,11 @@ LONG detect_joystick_input(USHORT previousBits, USHORT bits, const LONG was[4], 
 void update_joystick_buttons(HWND page)
 {
     bool open = device_open();
-    WinEnableWindow(WinWindowFromID(page, ID_CALIBRATE_A), open && stick_present(0));
-    WinEnableWindow(WinWindowFromID(page, ID_CALIBRATE_B), open && stick_present(1));
+    WinEnableWindow(WinWindowFromID(page, ID_CALIBRATE_A), open && stick_present(JOYSTICK_A));
+    WinEnableWindow(WinWindowFromID(page, ID_CALIBRATE_B), open && stick_present(JOYSTICK_B));
     if (!open) WinEnableWindow(WinWindowFromID(page, ID_JOYSTICK_ENABLE), FALSE);
-    if (!stick_present(0)) WinEnableWindow(WinWindowFromID(page, ID_JOYSTICK_A), FALSE);
-    if (!stick_present(1)) WinEnableWindow(WinWindowFromID(page, ID_JOYSTICK_B), FALSE);
+    if (!stick_present(JOYSTICK_A)) WinEnableWindow(WinWindowFromID(page, ID_JOYSTICK_A), FALSE);
+    if (!stick_present(JOYSTICK_B)) WinEnableWindow(WinWindowFromID(page, ID_JOYSTICK_B), FALSE);
 }
 
 MRESULT EXPENTRY JoystickPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
