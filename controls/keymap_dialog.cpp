@@ -1,6 +1,5 @@
 #include "controls/keymap_dialog.h"
 
-#include <cstddef>
 #include <iterator>
 
 #include "app/language.h"
@@ -12,6 +11,8 @@
 #include "controls/names.h"
 
 HWND notebookWindow = 0;
+ULONG notebookPageIds[KEYMAP_PAGES] = {};
+HWND notebookPages[KEYMAP_PAGES] = {};
 
 namespace {
 
@@ -31,10 +32,7 @@ constexpr Page pages[] = {
     {"Mouse",       ID_MOUSE_PAGE,    MousePageProc},
     {"Joystick",    ID_JOYSTICK_PAGE, JoystickPageProc},
 };
-constexpr std::size_t pageCount = std::size(pages);
-
-ULONG pageIds[pageCount] = {};
-HWND pageWindows[pageCount] = {};
+static_assert(std::size(pages) == KEYMAP_PAGES);
 
 void set_title(HWND dialog)
 {
@@ -69,18 +67,18 @@ void add_pages()
 {
     LONG background = WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0);
     WinSendMsg(notebookWindow, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(background), MPFROMLONG(BKA_BACKGROUNDPAGECOLOR));
-    for (std::size_t p = 0; p < pageCount; ++p) {
+    for (int p = 0; p < KEYMAP_PAGES; ++p) {
         MRESULT id = WinSendMsg(notebookWindow, BKM_INSERTPAGE, MPFROMLONG(0),
                                 MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE, BKA_LAST));
-        pageIds[p] = static_cast<ULONG>(LONGFROMMR(id));
-        WinSendMsg(notebookWindow, BKM_SETTABTEXT, MPFROMLONG(pageIds[p]), MPFROMP(pages[p].tab));
+        notebookPageIds[p] = static_cast<ULONG>(LONGFROMMR(id));
+        WinSendMsg(notebookWindow, BKM_SETTABTEXT, MPFROMLONG(notebookPageIds[p]), MPFROMP(pages[p].tab));
     }
-    for (std::size_t p = 0; p < pageCount; ++p) {
-        pageWindows[p] = WinLoadDlg(notebookWindow, notebookWindow, pages[p].proc, NULLHANDLE, pages[p].dialog,
+    for (int p = 0; p < KEYMAP_PAGES; ++p) {
+        notebookPages[p] = WinLoadDlg(notebookWindow, notebookWindow, pages[p].proc, NULLHANDLE, pages[p].dialog,
                                     nullptr);
-        WinSendMsg(notebookWindow, BKM_SETPAGEWINDOWHWND, MPFROMLONG(pageIds[p]), MPFROMHWND(pageWindows[p]));
+        WinSendMsg(notebookWindow, BKM_SETPAGEWINDOWHWND, MPFROMLONG(notebookPageIds[p]), MPFROMHWND(notebookPages[p]));
     }
-    WinSendMsg(notebookWindow, BKM_TURNTOPAGE, MPFROMLONG(pageIds[0]), MPVOID);
+    WinSendMsg(notebookWindow, BKM_TURNTOPAGE, MPFROMLONG(notebookPageIds[0]), MPVOID);
 }
 
 // Returns false when the dialog cannot have its notebook.
@@ -100,7 +98,7 @@ void command(HWND dialog, USHORT id)
 {
     if (id == DID_OK) {
         // Each page commits its working copy, the keyboard first.
-        for (HWND page : pageWindows)
+        for (HWND page : notebookPages)
             WinSendMsg(page, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
         WinDismissDlg(dialog, 1);
     } else if (id == DID_CANCEL) {
@@ -115,6 +113,9 @@ void open_key_mapping_dialog(HWND owner)
     restore_pointer();
     notebookWindow = 0;
     WinDlgBox(HWND_DESKTOP, owner, KeyMappingDlgProc, NULLHANDLE, ID_KEYMAP_DIALOG, nullptr);
+    // The dialog and its pages are gone; what Ok changed is committed.
+    notebookWindow = 0;
+    for (int p = 0; p < KEYMAP_PAGES; ++p) notebookPages[p] = 0;
 }
 
 MRESULT EXPENTRY KeyMappingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)

@@ -4,8 +4,13 @@
 
 #include "pm/os2.h"
 
-// The notebook of the open dialog, 0 while there is none.
+constexpr int KEYMAP_PAGES = 3;  // keyboard, mouse, joystick
+
+// The notebook of the open dialog, 0 while there is none, and its pages: the
+// notebook's page ids and the page dialogs, in tab order.
 extern HWND notebookWindow;
+extern ULONG notebookPageIds[KEYMAP_PAGES];
+extern HWND notebookPages[KEYMAP_PAGES];
 
 // Runs the key mapping dialog modally, owned by `owner`; the bindings change
 // only when it is closed with Ok. Shows the pointer before it opens.
