@@ -142,6 +142,34 @@ TEST(GpiSurface, ChangesAreExactlyTheMarkedTilesWhereverTheRunsFall)
     }
 }
 
+// The runs are handed to the X server as a clip list that it must be able to
+// take as banded: rows top to bottom, one height per row, left to right and
+// apart within a row, all inside the image (whose top row of tiles is cut short).
+TEST(GpiSurface, RunsComeInBandedOrderInsideTheImage)
+{
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), 1003, 45, 1.0);
+    uint32_t seed = 7;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(range));
+    };
+    for (int round = 0; round < 200; ++round) {
+        for (int n = next(12); n >= 0; --n)
+            surface_touch(*surface, QRect(next(1003), next(45), 1 + next(round % 2 ? 600 : 40), 1 + next(9)));
+        const std::vector<QRect>& runs = surface_take_runs(*surface);
+        ASSERT_FALSE(runs.empty()) << "round " << round;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            ASSERT_TRUE(QRect(0, 0, 1003, 45).contains(runs[i])) << "round " << round << " run " << i;
+            if (i == 0) continue;
+            const QRect& a = runs[i - 1];
+            const QRect& b = runs[i];
+            const bool sameRow = a.top() == b.top() && a.height() == b.height() && a.right() + 1 < b.left();
+            ASSERT_TRUE(sameRow || b.top() > a.bottom()) << "round " << round << " run " << i;
+        }
+    }
+}
+
 // A line marks the tiles its pels fall in, not every tile of its box, and
 // the marks cover every pel it set, clipped or not.
 TEST(GpiSurface, LinesMarkTheTilesOfTheirPels)
