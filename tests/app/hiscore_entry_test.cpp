@@ -1,14 +1,7 @@
 // A new high score takes its row, gets its name and is saved at once.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "app/hiscore_entry.h"
@@ -18,34 +11,25 @@
 #include "play/state.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/dialog_driver.h"
 
 namespace {
 
-// While it lives, presses Esc in any modal dialog that opens, so that the
-// name entry never waits for a person; Esc keeps enteredName as it was.
-class NameDialogEscaper {
-public:
-    NameDialogEscaper() : timer_(std::make_unique<QTimer>())
-    {
-        QObject::connect(timer_.get(), &QTimer::timeout, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog->windowHandle() == nullptr) return;
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(dialog->windowHandle(), &down);
-            QApplication::sendEvent(dialog->windowHandle(), &up);
-        });
-        timer_->start(10);
-    }
-
-private:
-    std::unique_ptr<QTimer> timer_;
-};
-
-void record(ULONG score)
+// Records `score` while the name dialog, once it is up, gets `typed` and OK,
+// or Esc when `escape` is set.
+void record(ULONG score, const char* typed = "", bool escape = false)
 {
-    NameDialogEscaper escaper;
+    const std::string text = typed;
+    bool asked = false;
+    when_dialog_active([&](HWND dialog) {
+        asked = dialog != 0;
+        if (!dialog) return;
+        QWindow* window = window_of(dialog);
+        type_text(window, QString::fromLatin1(text.c_str()));
+        click_key(window, escape ? Qt::Key_Escape : Qt::Key_Return);
+    });
     record_hiscore(score);
+    EXPECT_TRUE(asked) << "no name dialog for " << score;
 }
 
 std::string name_field(int row)
@@ -103,30 +87,41 @@ TEST_F(ShellTest, AnEmptyNameIsStoredAsVormack)
 
 TEST_F(ShellTest, OnlyTheNameUpToItsTerminatorIsCopied)
 {
-    std::strcpy(enteredName, "Bo");
-    record(1500);  // below Pemba, over KOR4100's old field
+    record(1500, "Bo");  // below Pemba, over KOR4100's old field
     EXPECT_EQ(name_field(1), field("Bo\0" "4100\0\0\0\0\0"));
     EXPECT_EQ(name_field(2), field("KOR4100\0\0\0\0\0"));
-    std::strcpy(enteredName, "Abcdefghi");
-    record(3000);
+    // Nine characters are stored whole; the field takes no tenth.
+    record(3000, "Abcdefghij");
     EXPECT_EQ(name_field(0), field("Abcdefghi\0\0\0"));
+}
+
+TEST_F(ShellTest, EscKeepsTheNameOfTheLastEntry)
+{
+    record(1500, "Bo");
+    record(1200, "Xy", true);
+    EXPECT_STREQ(hiScores[2].name, "Bo");
+    EXPECT_STREQ(enteredName, "Bo");
 }
 
 TEST_F(ShellTest, AnEnteredNameWithoutTerminatorStopsAtItsBuffer)
 {
     std::memset(enteredName, 'Z', sizeof enteredName);
-    record(3000);
+    record(3000, "", true);
     EXPECT_EQ(name_field(0), field("ZZZZZZZZZZ\0\0"));
 }
 
 TEST_F(ShellTest, ANewHighScoreIsSavedAtOnce)
 {
-    std::strcpy(enteredName, "Ann");
-    {
-        NameDialogEscaper escaper;
-        WinSendMsg(clientWindow, UM_ENTERHISCORE, MPFROMLONG(950), MPVOID);
-        record_hiscore(950);  // a second one with the same score goes below
-    }
+    bool asked = false;
+    when_dialog_active([&asked](HWND dialog) {
+        asked = dialog != 0;
+        if (!dialog) return;
+        type_text(window_of(dialog), "Ann");
+        click_key(window_of(dialog), Qt::Key_Return);
+    });
+    WinSendMsg(clientWindow, UM_ENTERHISCORE, MPFROMLONG(950), MPVOID);
+    EXPECT_TRUE(asked);
+    record(950, "", true);  // a second one with the same score goes below, Esc keeps Ann
     const auto bytes = file_bytes(HISCORE_FILE);
     ASSERT_EQ(bytes.size(), HISCORE_FILE_SIZE);
     for (int row : {2, 3}) {
@@ -139,7 +134,7 @@ TEST_F(ShellTest, ANewHighScoreIsSavedAtOnce)
 TEST_F(ShellTest, AScoreThatDoesNotEnterChangesNothing)
 {
     std::remove(HISCORE_FILE);
-    record(100);
+    record_hiscore(100);
     EXPECT_TRUE(scratch->entries().empty());
     EXPECT_STREQ(hiScores[9].name, "Gret");
 }
