@@ -43,6 +43,7 @@ grep -q '<release version="[0-9]' "$metainfo" || fail "the metadata names no rel
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>"$SCRATCH/man.err") || fail "man -l failed"
 [ ! -s "$SCRATCH/man.err" ] || fail "man warns: $(cat "$SCRATCH/man.err")"
 out=$(groff -ww -z -man "$man" 2>&1) && [ -z "$out" ] || fail "groff warns: $out"
+grep -q "Quarn Blitzvane [0-9]" <<< "$text" || fail "the manual page names no version"
 for word in NAME SYNOPSIS KEYS MENUS FILES ENVIRONMENT Hiscore.bin Daruzov2.cfg quarn-launch XDG_DATA_HOME; do
     grep -q -- "$word" <<< "$text" || fail "the manual page does not mention $word"
 done

@@ -2,7 +2,8 @@
 # The installed game started as the desktop menu starts it (the entry's Exec
 # line, found on the PATH) with a data home that does not exist yet: the
 # data directory is created, the game runs in it, and after a clean exit
-# with Ctrl+X its high-score and settings files are there.
+# with Ctrl+X its high-score and settings files are there. The window's
+# class is the one the entry names.
 # Argument: the build folder.
 set -uo pipefail
 if [ -z "${QUARN_IN_XVFB:-}" ]; then
@@ -31,6 +32,10 @@ WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' 
     fail "the running program is $(readlink "/proc/$GAME_PID/exe"), not the installed quarn"
 [ "$(readlink "/proc/$GAME_PID/cwd")" = "$data_dir" ] ||
     fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $data_dir"
+# Docks and task bars match the window to the menu entry by its class.
+wm_class=$(desktop_key "$desktop" StartupWMClass)
+xprop -id "$WID" WM_CLASS | grep -q "\"$wm_class\"" ||
+    fail "the window's class ($(xprop -id "$WID" WM_CLASS)) is not the entry's StartupWMClass $wm_class"
 
 sleep 0.5
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
