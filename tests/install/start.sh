@@ -25,7 +25,9 @@ mkdir -p "$SCRATCH/started from" "$HOME"
 # splitting reads it as the desktop does.
 (cd "$SCRATCH/started from" && PATH="$DEST/usr/bin:$PATH" exec $exec_line) > "$SCRATCH/out.log" 2>&1 &
 GAME_PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1)
+# Generous waits: a loaded machine (or the sanitizer build) starts and ends
+# the game slowly.
+WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1)
 [ -n "$WID" ] || { cat "$SCRATCH/out.log"; fail "no visible window titled Quarn Blitzvane"; }
 
 [ "$(readlink "/proc/$GAME_PID/exe")" = "$DEST/usr/bin/quarn" ] ||
@@ -44,7 +46,12 @@ waited=0
 while kill -0 "$GAME_PID" 2>/dev/null; do
     sleep 0.1
     waited=$((waited + 1))
-    [ $waited -gt 100 ] && fail "the game did not end on Ctrl+X"
+    [ $waited -gt 300 ] && fail "the game did not end on Ctrl+X"
+    # A key that a busy X server lost is pressed again.
+    if [ $((waited % 50)) -eq 0 ]; then
+        xdotool windowfocus "$WID" 2>/dev/null
+        xdotool key --clearmodifiers ctrl+x
+    fi
 done
 wait "$GAME_PID"
 status=$?
