@@ -24,11 +24,14 @@ DialogWidget::DialogWidget(HWND hwnd, QWidget* parent, bool topLevel) : QDialog(
 void DialogWidget::keyPressEvent(QKeyEvent* event)
 {
     // The keys no control took: the dialog procedure's WM_CHAR, whose
-    // default handling turns Esc into Cancel and Enter into the default button.
+    // default handling turns Esc into Cancel and Enter into the default
+    // button. What it leaves goes on to the widgets around the dialog (a
+    // page's notebook turns pages with Ctrl+Tab, its dialog cancels on Esc).
     MPARAM mp1, mp2;
-    if (keyboard_char_params(event, &mp1, &mp2))
-        WinSendMsg(hwnd, WM_CHAR, mp1, mp2);
-    event->accept();
+    if (keyboard_char_params(event, &mp1, &mp2) && !WinSendMsg(hwnd, WM_CHAR, mp1, mp2))
+        event->ignore();
+    else
+        event->accept();
 }
 
 void DialogWidget::keyReleaseEvent(QKeyEvent* event)

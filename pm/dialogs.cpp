@@ -134,27 +134,26 @@ HWND default_button(HWND dialog)
     return 0;
 }
 
-// Esc cancels and Enter presses the default button; a page without one
-// leaves both to the dialog it sits in.
+// Esc cancels and Enter presses the default button. A page leaves both to
+// the dialog it sits in, which the key reaches next.
 MRESULT default_key(HWND dialog, MPARAM mp1, MPARAM mp2)
 {
     USHORT flags = SHORT1FROMMP(mp1);
     USHORT vkey = SHORT2FROMMP(mp2);
-    HWND outer = enclosing_dialog(dialog);
-    if (!(flags & KC_KEYUP) && (flags & KC_VIRTUALKEY)) {
-        if (vkey == VK_ESC && !outer) {
-            WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY))
+        return MRFROMLONG(FALSE);
+    if (vkey == VK_ESC && !enclosing_dialog(dialog)) {
+        WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+        return MRFROMLONG(TRUE);
+    }
+    if (vkey == VK_NEWLINE || vkey == VK_ENTER) {
+        if (HWND button = default_button(dialog)) {
+            WindowSlot* slot = window_slot(button);
+            WinPostMsg(slot->owner, WM_COMMAND, MPFROMSHORT(slot->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
             return MRFROMLONG(TRUE);
         }
-        if (vkey == VK_NEWLINE || vkey == VK_ENTER) {
-            if (HWND button = default_button(dialog)) {
-                WindowSlot* slot = window_slot(button);
-                WinPostMsg(slot->owner, WM_COMMAND, MPFROMSHORT(slot->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-                return MRFROMLONG(TRUE);
-            }
-        }
     }
-    return outer ? WinSendMsg(outer, WM_CHAR, mp1, mp2) : MRFROMLONG(FALSE);
+    return MRFROMLONG(FALSE);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -294,19 +295,33 @@ TEST_F(DialogControls, ANotebookHoldsLoadedDialogsAsItsPages)
     EXPECT_EQ(seen_of(WM_CONTROL).back().hwnd, windows[1]);
 }
 
-TEST_F(DialogControls, EscOnAPageCancelsTheDialogItSitsIn)
+TEST_F(DialogControls, KeysAPageLeavesTurnItsNotebookOrCancelItsDialog)
 {
     HWND frame = WinLoadDlg(HWND_DESKTOP, 0, WinDefDlgProc, 0, 110, nullptr);
     HWND book = WinCreateWindow(frame, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, frame, HWND_TOP, 400, nullptr,
                                 nullptr);
-    ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
-    HWND keys = WinLoadDlg(book, book, NotingDlgProc, 0, 111, nullptr);
-    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(keys));
-    when_dialog_active([keys](HWND active) {
+    HWND keys = 0;
+    for (ULONG id : {111u, 112u}) {
+        ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+        HWND window = WinLoadDlg(book, book, NotingDlgProc, 0, id, nullptr);
+        WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(window));
+        if (id == 111)
+            keys = window;
+    }
+    auto* tabs = static_cast<QTabWidget*>(window_slot(book)->widget);
+    int pageAfterCtrlTab = -1;
+    when_dialog_active([&](HWND active) {
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(keys, 412));
+        click_key(window_of(active), Qt::Key_Tab, Qt::ControlModifier);
+        pageAfterCtrlTab = tabs->currentIndex();
+        tabs->setCurrentIndex(0);
         WinSetFocus(HWND_DESKTOP, WinWindowFromID(keys, 412));
         click_key(window_of(active), Qt::Key_Escape);
+        // Should Esc not end it, the test ends it rather than wait.
+        QTimer::singleShot(1000, [active] { WinDismissDlg(active, 99); });
     });
     EXPECT_EQ(WinProcessDlg(frame), static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(pageAfterCtrlTab, 1);
     EXPECT_TRUE(WinIsWindow(0, keys)) << "the page itself is not dismissed";
     WinDestroyWindow(frame);
     EXPECT_FALSE(WinIsWindow(0, keys));
