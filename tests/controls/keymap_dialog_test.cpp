@@ -14,6 +14,7 @@
 #include "controls/keymap_keyboard.h"
 #include "controls/keymap_mouse.h"
 #include "controls/keymap_page.h"
+#include "controls/names.h"
 #include "pm/window_table.h"
 #include "tests/controls/keymap_fixture.h"
 #include "tests/support/dialog_driver.h"
@@ -115,6 +116,10 @@ TEST_F(KeyMappingTest, OkCommitsAllThreePages)
     EXPECT_EQ(mouseBindings[ACTION_THRUST], 1);
     EXPECT_EQ(joystickBindings[ACTION_TURN_LEFT], 8);
     EXPECT_EQ(joystickSelect, 0);
+    // The credits and keys page builds its lines from the committed keys.
+    char line[64];
+    key_help_line(ACTION_THRUST, line, sizeof line);
+    EXPECT_STREQ(line, "W          Thrust");
 }
 
 TEST_F(KeyMappingTest, CancelCommitsNothing)

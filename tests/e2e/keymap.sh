@@ -1,7 +1,8 @@
 #!/bin/bash
 # Options -> Key Mapping: thrust rebound to W in the keyboard page, Ok, and the
 # ship thrusts with W (its white exhaust shows) and no longer with Up. The
-# binding is in the settings file after exit and still thrusts after a restart.
+# binding is in the settings file after exit, and after a restart it names
+# the thrust key on the credits and keys page and still thrusts.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
@@ -81,6 +82,23 @@ WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' 
     fail "no window after the restart"
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
 sleep 0.5
+window_geometry
+
+# The attract loop shows the credits and keys page now and then, in turn with
+# the high-score page; its key lines are in the middle of the client, between
+# a third and three fifths of its height.
+keys_crop="$((WIN_W / 2))x$((700 / 4))+$((WIN_W / 4))+$((WIN_H - 700 + 700 * 3 / 10))"
+thrust_line=""
+for _ in $(seq 1 60); do
+    screenshot "$WORK_DIR/info.png"
+    /usr/bin/convert "$WORK_DIR/info.png" -crop "$keys_crop" +repage -colorspace Gray -negate -resize 200% \
+        "$WORK_DIR/keys.png" 2>/dev/null
+    thrust_line=$(tesseract "$WORK_DIR/keys.png" - --psm 6 2>/dev/null | grep THRUST | head -1)
+    [ -n "$thrust_line" ] && break
+    sleep 0.5
+done
+[ -n "$thrust_line" ] || fail "no credits and keys page with a line for thrust"
+echo "$thrust_line" | grep -Eq '^W +THRUST' || fail "the keys page reads '$thrust_line' for thrust"
 [ "$(exhaust_while w)" -gt 0 ] || fail "W does not thrust after a restart"
 key ctrl+x
 expect_exit 0
