@@ -15,6 +15,7 @@
 #include "controls/keymap_mouse.h"
 #include "controls/keymap_page.h"
 #include "controls/names.h"
+#include "pm/testing.h"
 #include "pm/window_table.h"
 #include "tests/controls/keymap_fixture.h"
 #include "tests/support/dialog_driver.h"
@@ -133,7 +134,7 @@ TEST_F(KeyMappingTest, CancelCommitsNothing)
 
 TEST_F(KeyMappingTest, TheMenuCommandRunsTheDialogModallyOverTheClient)
 {
-    HWND seenDialog = 0, seenOwner = 0, seenParent = 0;
+    HWND seenDialog = 0, seenOwner = 0, seenParent = 0, joystickPage = 0;
     insideModalLoop = true;
     // A dialog that the steps below fail to close is closed here, so that a
     // fault fails the test instead of hanging it.
@@ -149,6 +150,8 @@ TEST_F(KeyMappingTest, TheMenuCommandRunsTheDialogModallyOverTheClient)
         seenDialog = active;
         seenOwner = WinQueryWindow(active, QW_OWNER);
         seenParent = WinQueryWindow(active, QW_PARENT);
+        joystickPage = page(JOYSTICK);
+        EXPECT_EQ(PmQueryTimerPeriod(joystickPage, 1), 50u);
         click(item(KEYBOARD, ID_KEY_FIELD + ACTION_FIRE));
         type(KEY_A);
         click(WinWindowFromID(active, DID_OK));
@@ -158,6 +161,7 @@ TEST_F(KeyMappingTest, TheMenuCommandRunsTheDialogModallyOverTheClient)
     EXPECT_EQ(seenOwner, owner);
     EXPECT_EQ(seenParent, HWND_DESKTOP);
     EXPECT_FALSE(WinIsWindow(0, seenDialog));
+    EXPECT_EQ(PmQueryTimerPeriod(joystickPage, 1), 0u);  // the page's poll ends with it
     EXPECT_EQ(notebookWindow, 0u);
     EXPECT_EQ(keyBindings[ACTION_FIRE].scanCode, 0x1E);
     EXPECT_EQ(keyBindings[ACTION_FIRE].character, 'a');
