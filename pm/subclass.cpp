@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <set>
 
 #include "pm/controls.h"
 #include "pm/keyboard.h"
@@ -47,13 +48,26 @@ bool is_control(const WindowSlot* slot)
     }
 }
 
-// Keys go to the focus widget; a watch on the control's widget sees them first.
+// Keys go to the focus widget; a watch on the control's widget sees them
+// first. The repeats of a key that was held down before it reached any
+// control (fire, held when the game ended and the name entry opened) are
+// dropped, so that a held key never types into a dialog.
 class KeyInput : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress)
+                pressedHere.insert(key->key());
+            else
+                pressedHere.erase(key->key());
+        } else if (event->type() == QEvent::KeyPress && !pressedHere.count(key->key())) {
+            event->accept();
+            return true;
+        }
         HWND hwnd = window_from_widget(static_cast<QWidget*>(watched));
         MPARAM mp1, mp2;
         if (!hwnd || !keyboard_char_params(static_cast<QKeyEvent*>(event), &mp1, &mp2))
@@ -63,6 +77,9 @@ protected:
         event->accept();
         return true;
     }
+
+private:
+    std::set<int> pressedHere;  // toolkit keys pressed on a control and not yet released
 };
 
 ULONG button_message(const QMouseEvent* event)

@@ -69,8 +69,7 @@ xdotool keyup Up keyup Left keyup space
 [ -n "$DLG" ] || fail "no name dialog after the game"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
 sleep 0.3
-# Keys held when the dialog opened may have typed into the field.
-xdotool key --clearmodifiers ctrl+a BackSpace
+# Space, Left and Up were held as the dialog opened: they type nothing.
 xdotool type --delay 50 "Tester"
 xdotool key Return
 expect_gone "New Hi-Score!"

@@ -149,6 +149,23 @@ TEST_F(DialogControls, AProcedureInFrontOfAFieldSeesItsKeysFirst)
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
 }
 
+TEST_F(DialogControls, AKeyHeldBeforeTheDialogNeverTypesIntoIt)
+{
+    open(101);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, 300));
+    QWindow* window = window_of(dialog);
+    // Space went down on another window; only its repeats come here.
+    for (int repeat = 0; repeat < 3; ++repeat)
+        send_native_key(window, true, Qt::Key_Space, 57, " ", Qt::NoModifier, true);
+    send_native_key(window, false, Qt::Key_Space, 57, " ");
+    EXPECT_EQ(text_of(300), QString());
+    // A key pressed here repeats as usual.
+    send_native_key(window, true, Qt::Key_Z, 44, "z");
+    send_native_key(window, true, Qt::Key_Z, 44, "z", Qt::NoModifier, true);
+    send_native_key(window, false, Qt::Key_Z, 44, "z");
+    EXPECT_EQ(text_of(300), QStringLiteral("zz"));
+}
+
 TEST_F(DialogControls, AClickTakenInFrontNeverFocusesTheField)
 {
     open(101);
