@@ -2,12 +2,3 @@
 // answers as the call does when it fails, so the game runs without the
 // feature. An engineer who builds a call deletes it from this file.
 #include "pm/os2.h"
-
-BOOL WinShowPointer(HWND, BOOL) { return FALSE; }
-BOOL WinSetPointerPos(HWND, LONG, LONG) { return FALSE; }
-BOOL WinQueryPointerPos(HWND, PPOINTL pptl)
-{
-    if (pptl) *pptl = POINTL{0, 0};
-    return FALSE;
-}
-BOOL WinMapWindowPoints(HWND, HWND, PPOINTL, LONG) { return FALSE; }

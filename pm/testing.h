@@ -25,3 +25,6 @@ void PmRepaintNow();
 // Paints of a client's widget on the screen since it was created; `*pels`
 // (when given) receives the device pels those paints covered.
 ULONG PmQueryScreenPaints(HWND hwnd, double* pels);
+// Makes WinSetPointerPos leave the pointer where it is (TRUE), as window
+// systems do that let no program move the pointer; FALSE restores warping.
+void PmSetPointerWarpIgnored(BOOL ignored);
