@@ -10,11 +10,17 @@
 #include <array>
 
 #include "app/focus.h"
+#include "app/mainwindow.h"
+#include "app/menu_items.h"
 #include "app/shell.h"
+#include "app/startup.h"
+#include "app/title.h"
+#include "objects/lists.h"
 #include "controls/bindings.h"
 #include "controls/mouse.h"
 #include "pm/testing.h"
 #include "tests/support/pm_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -221,6 +227,48 @@ TEST_F(MouseTest, PointerThatCannotBeMovedGivesNoMovement)
     move_mouse(0, -3);
     tick();
     EXPECT_EQ(directions(), (std::array<LONG, 4>{0, 1, 0, 0}));
+}
+
+// The program's own window: its pause, quit and focus handling show the
+// pointer at once, without waiting for a tick.
+TEST(MouseInTheGame, PauseQuitAndFocusLossShowThePointer)
+{
+    ScratchDirectory scratch;
+    anchorBlock = test_anchor_block();
+    reset_start_values();
+    open_main_window();
+    process_test_events();
+    mouseControl = 1;
+    auto tick = [] { WinSendMsg(clientWindow, WM_TIMER, MPFROMSHORT(FRAME_TIMER_ID), MPVOID); };
+    auto command = [](USHORT id) {
+        WinSendMsg(clientWindow, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    };
+    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), clientWindow);
+
+    command(ID_PLAY);
+    tick();
+    ASSERT_TRUE(pointer_hidden_on_screen());
+    command(ID_PAUSE);
+    EXPECT_FALSE(pointer_hidden_on_screen()) << "pause";
+    command(ID_PAUSE);
+    tick();
+    ASSERT_TRUE(pointer_hidden_on_screen());
+    command(ID_QUIT_GAME);
+    EXPECT_FALSE(pointer_hidden_on_screen()) << "quit game";
+
+    command(ID_PLAY);
+    tick();
+    ASSERT_TRUE(pointer_hidden_on_screen());
+    WinSendMsg(clientWindow, WM_SETFOCUS, MPFROMHWND(NULLHANDLE), MPFROMSHORT(FALSE));
+    EXPECT_FALSE(pointer_hidden_on_screen()) << "focus loss";
+
+    restore_pointer();
+    clear_lists();
+    destroy_title_letters();
+    WinDestroyWindow(frameWindow);
+    process_test_events();
+    reset_start_values();
+    frameWindow = clientWindow = menuWindow = NULLHANDLE;
 }
 
 TEST(Pointer, HidesAndShowsAreCounted)
