@@ -125,6 +125,8 @@ BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LON
             r.y = logical(y);
         }
         set_dialog_rect(*slot, r);
+        // A hidden widget hears of its new size only when shown; PM tells at once.
+        dialog_sync_size(hwnd);
     }
     if (fl & SWP_ZORDER) {
         if (hwndInsertBehind == HWND_BOTTOM)

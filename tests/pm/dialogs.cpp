@@ -116,6 +116,19 @@ TEST_F(Dialogs, ATitledDialogsSizeIncludesItsTitleBar)
     WinDestroyWindow(dialog);
 }
 
+TEST_F(Dialogs, AResizedDialogHearsItsNewSize)
+{
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    ASSERT_NE(dialog, 0u);
+    seen.clear();
+    WinSetWindowPos(dialog, 0, 0, 0, 400, 300, SWP_SIZE);
+    process_test_events();
+    const Seen* size = last_of(WM_SIZE);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->mp2, MAKEULONG(400, 300)) << "the size includes the title bar, as WinQueryWindowPos gives it";
+    WinDestroyWindow(dialog);
+}
+
 // WM_INITDLG sees the controls and the creation data, and what it sets holds.
 MRESULT EXPENTRY LimitingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
