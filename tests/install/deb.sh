@@ -1,7 +1,8 @@
 #!/bin/bash
 # `cpack -G DEB` makes quarn-blitzvane_<version>_<arch>.deb with the
-# installed files below /usr, and its Depends, from dpkg-shlibdeps, names
-# the package of every shared library the program loads.
+# installed files below /usr (manual pages compressed, a changelog), and its
+# Depends, from dpkg-shlibdeps, names the package of every shared library
+# the program is linked against.
 # Arguments: the build folder and the project version.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -20,6 +21,11 @@ contents=$(dpkg-deb -c "$deb")
 grep -q ' \./usr/bin/quarn$' <<< "$contents" || fail "the package does not hold /usr/bin/quarn"
 grep -q ' \./usr/share/applications/io\.github\.quarnblitzvane\.Quarn\.desktop$' <<< "$contents" ||
     fail "the package does not hold the desktop entry"
+# As Debian's tools leave them: manual pages compressed, a changelog.
+for f in usr/share/man/man6/quarn.6.gz usr/share/man/man6/quarn-launch.6.gz \
+         usr/share/doc/quarn-blitzvane/changelog.gz usr/share/doc/quarn-blitzvane/copyright; do
+    grep -q " \./$f\$" <<< "$contents" || fail "the package does not hold /$f"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 # One package name a line, versions and alternatives taken apart.
 depend_names=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<< "$depends")
@@ -41,4 +47,9 @@ for name in $needed; do
     grep -qxF "$pkg" <<< "$depend_names" || fail "Depends lacks $pkg (for $name): $depends"
 done
 grep -Eq '(^|, )libqt6widgets6 \(>= ' <<< "$depends" || fail "Depends lacks a versioned libqt6widgets6: $depends"
+# The compressed page still renders, without warnings.
+out=$(zcat "$SCRATCH/root/usr/share/man/man6/quarn.6.gz" | groff -ww -z -man 2>&1) && [ -z "$out" ] ||
+    fail "the packaged manual page warns: $out"
+zcat "$SCRATCH/root/usr/share/doc/quarn-blitzvane/changelog.gz" | grep -q "^quarn-blitzvane ($version) " ||
+    fail "the changelog does not start with version $version"
 pass

@@ -2,7 +2,7 @@
 # What lands where when the build is installed: exactly the expected files,
 # a desktop entry and metadata that the freedesktop and AppStream validators
 # accept and that agree on one id, the icon where the icon theme looks for
-# it, and a manual page that renders without warnings.
+# it, and a manual page that renders without warnings, for the launcher too.
 # Argument: the build folder.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -16,6 +16,7 @@ icon=usr/share/icons/hicolor/scalable/apps/$id.svg
 man=usr/share/man/man6/quarn.6
 
 expected=$(printf '%s\n' usr/bin/quarn usr/bin/quarn-launch "$desktop" "$metainfo" "$icon" "$man" \
+    usr/share/man/man6/quarn-launch.6 \
     usr/share/doc/quarn-blitzvane/copyright | sort)
 found=$(find . -type f -printf '%P\n' | sort)
 [ "$found" = "$expected" ] || fail "installed files differ from the expected list:
@@ -47,4 +48,8 @@ grep -q "Quarn Blitzvane [0-9]" <<< "$text" || fail "the manual page names no ve
 for word in NAME SYNOPSIS KEYS MENUS FILES ENVIRONMENT Hiscore.bin Daruzov2.cfg quarn-launch XDG_DATA_HOME; do
     grep -q -- "$word" <<< "$text" || fail "the manual page does not mention $word"
 done
+# The launcher's page is the game's, found through the manual tree.
+launcher_text=$(cd usr/share/man && LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l man6/quarn-launch.6 2>&1) ||
+    fail "man -l of quarn-launch.6 failed"
+[ "$launcher_text" = "$text" ] || fail "the page of quarn-launch is not the game's page"
 pass
