@@ -1,5 +1,6 @@
 // Period of the frame timer as the running window sees it: 200 ticks of a
-// 31 ms timer through the real message loop, median and spread.
+// 31 ms timer through the real message loop, median, spread and the 99th
+// percentile.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void BM_FrameTimerPeriod(benchmark::State& state)
     state.counters["median_ms"] = percentile(sorted, 0.5);
     state.counters["p5_ms"] = percentile(sorted, 0.05);
     state.counters["p95_ms"] = percentile(sorted, 0.95);
+    state.counters["p99_ms"] = percentile(sorted, 0.99);
     state.counters["min_ms"] = sorted.front();
     state.counters["max_ms"] = sorted.back();
     state.counters["stddev_ms"] = std::sqrt(var / sorted.size());
