@@ -12,6 +12,7 @@
 #include "pm/client.h"
 #include "pm/keyboard.h"
 #include "pm/present.h"
+#include "pm/queue.h"
 #include "pm/surface.h"
 #include "pm/window_table.h"
 #include "pm/testing.h"
@@ -120,7 +121,7 @@ private:
         int deviceHeight = static_cast<int>(std::lround(height() * ratio));
         LONG x = static_cast<LONG>(std::floor(event->position().x() * ratio));
         LONG y = deviceHeight - 1 - static_cast<LONG>(std::floor(event->position().y() * ratio));
-        WinPostMsg(hwnd, WM_BUTTON1DOWN + 3 * button + kind, MPFROM2SHORT(x, y),
+        queue_post_input(hwnd, WM_BUTTON1DOWN + 3 * button + kind, MPFROM2SHORT(x, y),
                    MPFROM2SHORT(0, modifier_flags(event->modifiers())));
     }
 

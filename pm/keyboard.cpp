@@ -8,6 +8,7 @@
 
 #include "pm/accelerators.h"
 #include "pm/keyboard.h"
+#include "pm/queue.h"
 #include "pm/window_table.h"
 
 namespace {
@@ -373,10 +374,10 @@ void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
             if (accel_translate(frame->accelerators, message, &command)) {
                 HWND target = window_slot(frame->client) ? frame->client : hwnd;
                 if (!menu_item_disabled(frame->menu, command))
-                    WinPostMsg(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
+                    queue_post_input(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
                 return;
             }
         }
     }
-    WinPostMsg(hwnd, WM_CHAR, message.mp1, message.mp2);
+    queue_post_input(hwnd, WM_CHAR, message.mp1, message.mp2);
 }

@@ -1,5 +1,12 @@
 // The thread's message queue: posting, sending, waiting, dispatching, the
 // default window procedure and invalidation.
+//
+// WinGetMsg takes, in this order: posted messages, then keyboard and mouse
+// input, then a WM_PAINT for a window with an invalid area, then the WM_TIMER
+// of a timer whose tick is waiting (sent messages never queue: WinSendMsg
+// calls the procedure at once). When there is none it waits in the toolkit's
+// event dispatcher, which runs the toolkit's events and timers meanwhile.
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -10,14 +17,61 @@
 
 #include "pm/layer.h"
 #include "pm/queue.h"
+#include "pm/timers.h"
 #include "pm/window_table.h"
 
 namespace {
 
-std::deque<QMSG> queue;
-QEventLoop* waiting = nullptr;  // the innermost WinGetMsg that is waiting
+std::deque<QMSG> posted;  // WinPostMsg
+std::deque<QMSG> input;   // keys and mouse buttons
+int waits = 0;            // waits in progress, nested ones included
+bool workArrived = false; // something for WinGetMsg came during the innermost wait
 
-bool matches(const QMSG& message, HWND hwndFilter, ULONG first, ULONG last)
+ULONG now_ms()
+{
+    return static_cast<ULONG>(QDateTime::currentMSecsSinceEpoch());
+}
+
+bool take_from(std::deque<QMSG>& from, QMSG* out, HWND hwndFilter, ULONG first, ULONG last, bool remove)
+{
+    auto it = std::find_if(from.begin(), from.end(),
+                           [&](const QMSG& m) { return queue_filter_matches(m, hwndFilter, first, last); });
+    if (it == from.end())
+        return false;
+    *out = *it;
+    if (remove)
+        from.erase(it);
+    return true;
+}
+
+// A paint message for the first visible window with an invalid area. It stays
+// on offer until the area is valid.
+bool take_paint(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
+{
+    for (HWND hwnd : window_all()) {
+        WindowSlot* record = window_slot(hwnd);
+        if (record->invalid.isEmpty() || !record->widget || !record->widget->isVisible())
+            continue;
+        QMSG paint{hwnd, WM_PAINT, MPVOID, MPVOID, 0, {0, 0}, 0};
+        if (!queue_filter_matches(paint, hwndFilter, first, last))
+            continue;
+        paint.time = now_ms();
+        *out = paint;
+        return true;
+    }
+    return false;
+}
+
+bool take_next(QMSG* out, HWND hwndFilter, ULONG first, ULONG last, bool remove)
+{
+    return take_from(posted, out, hwndFilter, first, last, remove) ||
+           take_from(input, out, hwndFilter, first, last, remove) || take_paint(out, hwndFilter, first, last) ||
+           timers_take_tick(out, hwndFilter, first, last, remove);
+}
+
+}  // namespace
+
+bool queue_filter_matches(const QMSG& message, HWND hwndFilter, ULONG first, ULONG last)
 {
     if (hwndFilter && message.hwnd != hwndFilter)
         return false;
@@ -29,91 +83,59 @@ bool matches(const QMSG& message, HWND hwndFilter, ULONG first, ULONG last)
     return message.msg >= first || message.msg <= last;
 }
 
-bool take_queued(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
-{
-    auto it = std::find_if(queue.begin(), queue.end(),
-                           [&](const QMSG& m) { return matches(m, hwndFilter, first, last); });
-    if (it == queue.end())
-        return false;
-    *out = *it;
-    queue.erase(it);
-    return true;
-}
-
-// A paint message for the first visible window with an invalid area.
-bool take_paint(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
-{
-    for (HWND hwnd : window_all()) {
-        WindowSlot* record = window_slot(hwnd);
-        if (record->invalid.isEmpty() || !record->widget || !record->widget->isVisible())
-            continue;
-        QMSG paint{hwnd, WM_PAINT, MPVOID, MPVOID, 0, {0, 0}, 0};
-        if (!matches(paint, hwndFilter, first, last))
-            continue;
-        paint.time = static_cast<ULONG>(QDateTime::currentMSecsSinceEpoch());
-        *out = paint;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void queue_wake()
 {
-    if (waiting)
-        waiting->quit();
+    // Whatever gives us work runs on this thread: during a wait it runs inside
+    // the dispatcher's call, which returns once that event is handled, so the
+    // dispatcher needs no wake-up of its own; between waits nothing is needed.
+    if (waits > 0)
+        workArrived = true;
 }
 
 void queue_wait()
 {
-    QEventLoop loop;
-    QEventLoop* outer = waiting;
-    waiting = &loop;
-    loop.exec();
-    waiting = outer;
-    // A wait nested inside the outer one's event handling may have left work
-    // (a message, an invalid area) that the outer wait was never told about;
-    // the outer WinGetMsg looks again and waits again if there is none.
-    if (outer)
-        outer->quit();
+    ++waits;
+    workArrived = false;
+    // Events the toolkit posted to itself go first: what they do may be work
+    // for us (a shown window's invalid area), and then there is no blocking.
+    QCoreApplication::sendPostedEvents();
+    if (!workArrived)
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    --waits;
+    // Widgets whose deletion was put off (a window destroyed from inside one of
+    // its own events) go once no wait is left on the stack: inside a nested
+    // wait, the event that started it may still belong to one of them.
+    if (waits == 0)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void queue_remove_window(HWND hwnd)
 {
-    queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const QMSG& m) { return m.hwnd == hwnd; }),
-                queue.end());
-}
-
-void queue_remove_timer(HWND hwnd, ULONG id)
-{
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [&](const QMSG& m) {
-                                   return m.hwnd == hwnd && m.msg == WM_TIMER && ULONGFROMMP(m.mp1) == id;
-                               }),
-                queue.end());
-}
-
-void queue_post_timer(HWND hwnd, ULONG id)
-{
-    bool pending = std::any_of(queue.begin(), queue.end(), [&](const QMSG& m) {
-        return m.hwnd == hwnd && m.msg == WM_TIMER && ULONGFROMMP(m.mp1) == id;
-    });
-    if (!pending)
-        WinPostMsg(hwnd, WM_TIMER, MPFROMLONG(id), MPVOID);
+    for (std::deque<QMSG>* from : {&posted, &input})
+        from->erase(std::remove_if(from->begin(), from->end(), [&](const QMSG& m) { return m.hwnd == hwnd; }),
+                    from->end());
 }
 
 void queue_clear()
 {
-    queue.clear();
+    posted.clear();
+    input.clear();
 }
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (!layer_running() || (hwnd != NULLHANDLE && !window_slot(hwnd)))
         return FALSE;
-    QMSG message{hwnd, msg, mp1, mp2, static_cast<ULONG>(QDateTime::currentMSecsSinceEpoch()), {0, 0}, 0};
-    queue.push_back(message);
+    posted.push_back(QMSG{hwnd, msg, mp1, mp2, now_ms(), {0, 0}, 0});
+    queue_wake();
+    return TRUE;
+}
+
+BOOL queue_post_input(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (!layer_running() || !window_slot(hwnd))
+        return FALSE;
+    input.push_back(QMSG{hwnd, msg, mp1, mp2, now_ms(), {0, 0}, 0});
     queue_wake();
     return TRUE;
 }
@@ -130,12 +152,9 @@ BOOL WinGetMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG ms
 {
     if (!pqmsg || !layer_running())
         return FALSE;
-    for (;;) {
-        if (take_queued(pqmsg, hwndFilter, msgFilterFirst, msgFilterLast) ||
-            take_paint(pqmsg, hwndFilter, msgFilterFirst, msgFilterLast))
-            return pqmsg->msg == WM_QUIT ? FALSE : TRUE;
+    while (!take_next(pqmsg, hwndFilter, msgFilterFirst, msgFilterLast, true))
         queue_wait();
-    }
+    return pqmsg->msg == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL WinPeekMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl)
@@ -143,15 +162,7 @@ BOOL WinPeekMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG m
     if (!pqmsg || !layer_running())
         return FALSE;
     QCoreApplication::processEvents();
-    auto it = std::find_if(queue.begin(), queue.end(),
-                           [&](const QMSG& m) { return matches(m, hwndFilter, msgFilterFirst, msgFilterLast); });
-    if (it != queue.end()) {
-        *pqmsg = *it;
-        if (fl & PM_REMOVE)
-            queue.erase(it);
-        return TRUE;
-    }
-    return take_paint(pqmsg, hwndFilter, msgFilterFirst, msgFilterLast);
+    return take_next(pqmsg, hwndFilter, msgFilterFirst, msgFilterLast, (fl & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 MRESULT WinDispatchMsg(HAB, PQMSG pqmsg)

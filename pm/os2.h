@@ -456,13 +456,14 @@ HWND WinQueryActiveWindow(HWND hwndDesktop);
 
 // -------------------------------------------------------------- messages ---
 
-// Waits for the next message of the thread's queue. Sent messages are handled
-// inside the wait; WM_TIMER is queued at most once per timer, and WM_PAINT is
-// made only when nothing else is queued and an area is invalid. Returns FALSE
-// for WM_QUIT.
+// Waits for the next message of the thread's queue, taking posted messages
+// first, then keyboard and mouse input, then WM_PAINT for a window with an
+// invalid area, then WM_TIMER of a timer whose tick waits (at most one per
+// timer). Sent messages are handled inside the wait. Returns FALSE for WM_QUIT.
 BOOL WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast);
 MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
-// Looks at the queue without waiting; PM_REMOVE takes the message out.
+// Looks at the queue without waiting, in WinGetMsg's order; PM_REMOVE takes
+// the message out (a WM_PAINT stays until its area is valid).
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl);
@@ -474,9 +475,10 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // ---------------------------------------------------------------- timers ---
 
-// Starts or restarts timer `idTimer` of `hwnd`; a WM_TIMER is queued every
-// `dtTimeout` milliseconds, at most one at a time, until WinStopTimer.
-// Returns the timer id, 0 on failure.
+// Starts or restarts timer `idTimer` of `hwnd`: every `dtTimeout`
+// milliseconds its tick waits to be taken as WM_TIMER, one at a time, until
+// WinStopTimer, which drops a tick still waiting. Returns the timer id, 0 on
+// failure.
 ULONG WinStartTimer(HAB hab, HWND hwnd, ULONG idTimer, ULONG dtTimeout);
 BOOL WinStopTimer(HAB hab, HWND hwnd, ULONG idTimer);
 

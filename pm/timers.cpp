@@ -1,5 +1,9 @@
-// Window timers: one precise toolkit timer per (window, id); each expiry
-// queues a WM_TIMER unless one of the same timer is still waiting.
+// Window timers: one precise toolkit timer per (window, id). An expiry marks
+// the timer's tick as waiting; WinGetMsg hands it out as WM_TIMER once no
+// other message and no paint is waiting, so a timer never has more than one
+// tick waiting and a slow window procedure gets ticks no faster than it can
+// take them.
+#include <QDateTime>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -12,8 +16,24 @@
 
 namespace {
 
+struct WindowTimer {
+    std::unique_ptr<QTimer> timer;
+    bool tickWaiting = false;
+    unsigned long long waitingSince = 0;  // order in which ticks began to wait
+};
+
 using TimerKey = std::pair<HWND, ULONG>;
-std::map<TimerKey, std::unique_ptr<QTimer>> timers;
+std::map<TimerKey, WindowTimer> timers;  // nodes stay put: the timers' slots point at them
+unsigned long long ticksSoFar = 0;
+
+void tick(WindowTimer* timer)
+{
+    if (!timer->tickWaiting) {
+        timer->tickWaiting = true;
+        timer->waitingSince = ++ticksSoFar;
+    }
+    queue_wake();
+}
 
 }  // namespace
 
@@ -21,33 +41,50 @@ ULONG WinStartTimer(HAB, HWND hwnd, ULONG idTimer, ULONG dtTimeout)
 {
     if (!layer_running() || (hwnd != NULLHANDLE && !window_slot(hwnd)) || idTimer == 0)
         return 0;
-    std::unique_ptr<QTimer>& timer = timers[{hwnd, idTimer}];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, [hwnd, idTimer] { queue_post_timer(hwnd, idTimer); });
+    WindowTimer& entry = timers[{hwnd, idTimer}];
+    if (!entry.timer) {
+        entry.timer = std::make_unique<QTimer>();
+        entry.timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(entry.timer.get(), &QTimer::timeout, [timer = &entry] { tick(timer); });
     }
-    timer->start(static_cast<int>(std::min<ULONG>(dtTimeout, 0x7FFFFFFF)));
+    entry.timer->start(static_cast<int>(std::min<ULONG>(dtTimeout, 0x7FFFFFFF)));
     return idTimer;
 }
 
 BOOL WinStopTimer(HAB, HWND hwnd, ULONG idTimer)
 {
-    auto it = timers.find({hwnd, idTimer});
-    if (it == timers.end())
-        return FALSE;
-    timers.erase(it);
-    // A tick that was already waiting would arrive after the stop.
-    queue_remove_timer(hwnd, idTimer);
-    return TRUE;
+    // A waiting tick goes with the timer: none arrives after the stop.
+    return timers.erase({hwnd, idTimer}) ? TRUE : FALSE;
 }
 
 ULONG PmQueryTimerPeriod(HWND hwnd, ULONG id)
 {
     auto it = timers.find({hwnd, id});
-    if (it == timers.end() || !it->second->isActive())
+    if (it == timers.end() || !it->second.timer->isActive())
         return 0;
-    return static_cast<ULONG>(it->second->interval());
+    return static_cast<ULONG>(it->second.timer->interval());
+}
+
+bool timers_take_tick(QMSG* out, HWND hwndFilter, ULONG first, ULONG last, bool remove)
+{
+    WindowTimer* oldest = nullptr;
+    QMSG message{};
+    for (auto& [key, entry] : timers) {
+        if (!entry.tickWaiting || (oldest && oldest->waitingSince < entry.waitingSince))
+            continue;
+        QMSG candidate{key.first, WM_TIMER, MPFROMLONG(key.second), MPVOID, 0, {0, 0}, 0};
+        if (!queue_filter_matches(candidate, hwndFilter, first, last))
+            continue;
+        oldest = &entry;
+        message = candidate;
+    }
+    if (!oldest)
+        return false;
+    if (remove)
+        oldest->tickWaiting = false;
+    message.time = static_cast<ULONG>(QDateTime::currentMSecsSinceEpoch());
+    *out = message;
+    return true;
 }
 
 void timers_stop_window(HWND hwnd)

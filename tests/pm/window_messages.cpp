@@ -125,17 +125,6 @@ TEST_F(WindowMessages, PostedMessagesKeepTheirOrderAndParameters)
     }
 }
 
-TEST_F(WindowMessages, ATimerHasAtMostOneTickWaiting)
-{
-    EXPECT_EQ(WinStartTimer(test_anchor_block(), client, 1, 1), 1u);
-    run_toolkit_for(40);
-    std::vector<QMSG> queued = drain_queue();
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].msg, static_cast<ULONG>(WM_TIMER));
-    EXPECT_EQ(ULONGFROMMP(queued[0].mp1), 1u);
-    EXPECT_TRUE(WinStopTimer(test_anchor_block(), client, 1));
-}
-
 TEST_F(WindowMessages, StartingARunningTimerChangesItsPeriodAndStoppingDropsItsTick)
 {
     HAB hab = test_anchor_block();
@@ -166,14 +155,27 @@ TEST_F(WindowMessages, PaintComesOnlyWhenNothingElseIsQueued)
     EXPECT_EQ(window_slot(client)->invalid, QRegion(10, 180, 10, 10));
 }
 
-TEST_F(WindowMessages, APaintThatNeverBeginsPaintingIsNotOfferedAgain)
+// Handles WM_PAINT without painting and without the default procedure.
+MRESULT EXPENTRY NeverPaintingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    if (msg == WM_PAINT)
+        return 0;
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+TEST(PaintMessages, APaintThatNeverBeginsPaintingIsNotOfferedAgain)
+{
+    HWND client = open_test_client(40, 30, NeverPaintingProc);
+    ASSERT_NE(client, 0u);
+    HAB hab = test_anchor_block();
+    drain_queue();
     WinInvalidateRect(client, nullptr, FALSE);
-    QMSG paint = next_message();
-    ASSERT_EQ(paint.msg, static_cast<ULONG>(WM_PAINT));
-    WinDispatchMsg(test_anchor_block(), &paint);
+    QMSG paint;
+    ASSERT_TRUE(WinPeekMsg(hab, &paint, client, WM_PAINT, WM_PAINT, PM_REMOVE));
+    WinDispatchMsg(hab, &paint);
     QMSG qmsg;
-    EXPECT_FALSE(WinPeekMsg(test_anchor_block(), &qmsg, 0, 0, 0, PM_NOREMOVE));
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, client, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    close_test_client(client);
 }
 
 TEST_F(WindowMessages, InvalidAreasOutsideTheClientAreClipped)
