@@ -114,10 +114,7 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
     if (flags & FCF_MINMAX)
         window_slot(frame)->minMax = create_control(WindowKind::MinMax, frame, FID_MINMAX);
     if (flags & FCF_MENU) {
-        HWND menu = menu_create(frame, idResources, widget);
-        window_slot(frame)->menu = menu;
-        if (WindowSlot* menuEntry = window_slot(menu))
-            widget->menuBar = static_cast<QMenuBar*>(menuEntry->widget);
+        window_slot(frame)->menu = menu_create(frame, idResources, widget);
     }
     if (flags & FCF_ACCELTABLE)
         window_slot(frame)->accelerators = accel_find(idResources);
@@ -144,10 +141,10 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
         clientEntry->style = flClientStyle;
         clientEntry->className = windowClass->name;
         clientEntry->surface = surface_create();
-        widget->client = client_widget_create(client, widget);
+        QWidget* clientWidget = client_widget_create(client, widget);
         window_slot(frame)->client = client;
         widget->layout_children();
-        widget->client->setFocus(Qt::OtherFocusReason);
+        clientWidget->setFocus(Qt::OtherFocusReason);
         if (phwndClient)
             *phwndClient = client;
         // A procedure that refuses its creation gets no window.

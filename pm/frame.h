@@ -20,8 +20,6 @@ public:
     explicit FrameWidget(HWND hwnd);
 
     HWND hwnd;
-    QMenuBar* menuBar = nullptr;
-    QWidget* client = nullptr;
     bool placed = false;  // sized by the program at least once
 
     // Shows or hides the decorations and the menu bar from which controls
@@ -50,6 +48,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The menu bar and the client as the frame's slot names them now; nullptr
+    // once destroyed, so the frame never keeps a widget that has gone.
+    QMenuBar* menu_bar() const;
+    QWidget* client_widget() const;
     bool menu_shown() const;
     Qt::Edges edges_at(QPoint pos) const;
 

@@ -40,10 +40,24 @@ FrameWidget::FrameWidget(HWND hwnd) : QWidget(nullptr, Qt::Window), hwnd(hwnd)
     create();
 }
 
+QMenuBar* FrameWidget::menu_bar() const
+{
+    WindowSlot* entry = window_slot(hwnd);
+    WindowSlot* menu = entry ? window_slot(entry->menu) : nullptr;
+    return menu ? qobject_cast<QMenuBar*>(menu->widget) : nullptr;
+}
+
+QWidget* FrameWidget::client_widget() const
+{
+    WindowSlot* entry = window_slot(hwnd);
+    WindowSlot* client = entry ? window_slot(entry->client) : nullptr;
+    return client ? client->widget : nullptr;
+}
+
 bool FrameWidget::menu_shown() const
 {
     WindowSlot* entry = window_slot(hwnd);
-    return menuBar && entry && attached(entry->menu, hwnd);
+    return entry && menu_bar() && attached(entry->menu, hwnd);
 }
 
 int FrameWidget::border() const
@@ -96,8 +110,10 @@ void FrameWidget::follow_decorations()
 QMargins FrameWidget::client_margins(int clientWidth) const
 {
     QMargins margins = decoration_margins() + QMargins(border(), border(), border(), border());
-    if (menu_shown())
-        margins.setTop(margins.top() + std::max(menuBar->heightForWidth(clientWidth), menuBar->sizeHint().height()));
+    if (menu_shown()) {
+        QMenuBar* bar = menu_bar();
+        margins.setTop(margins.top() + std::max(bar->heightForWidth(clientWidth), bar->sizeHint().height()));
+    }
     return margins;
 }
 
@@ -106,16 +122,16 @@ void FrameWidget::layout_children()
     int b = border();
     int top = b;
     int width = std::max(0, this->width() - 2 * b);
-    if (menuBar) {
+    if (QMenuBar* bar = menu_bar()) {
         bool shown = menu_shown();
-        menuBar->setVisible(shown);
+        bar->setVisible(shown);
         if (shown) {
-            int height = std::max(menuBar->heightForWidth(width), menuBar->sizeHint().height());
-            menuBar->setGeometry(b, top, width, height);
+            int height = std::max(bar->heightForWidth(width), bar->sizeHint().height());
+            bar->setGeometry(b, top, width, height);
             top += height;
         }
     }
-    if (client) {
+    if (QWidget* client = client_widget()) {
         client->setGeometry(b, top, width, std::max(0, this->height() - top - b));
         if (isVisible() || placed)
             client_sync_size(window_from_widget(client));

@@ -3,6 +3,8 @@
 // nothing outside pm/ includes it.
 #pragma once
 
+#include <QAction>
+#include <QPointer>
 #include <QRegion>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 #include "pm/os2.h"
 #include "pm/resource.h"
 
-class QAction;
 class QWidget;
 struct Surface;  // pm/surface.h: the retained drawing surface of a client
 
@@ -34,7 +35,7 @@ struct MenuItemEntry {
     USHORT style = 0;      // MIS_*
     USHORT attribute = 0;  // MIA_*
     std::string text;      // as the program set it, "~" and "\t" included
-    QAction* action = nullptr;
+    QPointer<QAction> action;  // empty once the toolkit has let it go
     HWND submenu = 0;
 };
 
@@ -53,6 +54,7 @@ struct WindowSlot {
     std::string text;
     USHORT generation = 0;
     bool used = false;
+    bool destroying = false;  // WM_DESTROY sent; the slot goes once its children have
 
     QWidget* widget = nullptr;
     Surface* surface = nullptr;  // client windows of registered classes only
@@ -95,7 +97,9 @@ struct WindowSlot {
 // The slot of `hwnd`, nullptr for a handle that is not (or no longer) a window.
 WindowSlot* window_slot(HWND hwnd);
 HWND window_create(WindowKind kind, HWND parent, HWND owner, USHORT id);
-// Frees the slot; the handle becomes stale. Does not touch the widget.
+// Frees the slot and takes the window out of every record that names it (its
+// frame's controls and client, the menu item it is the submenu of); the
+// handle becomes stale. Does not touch the widget.
 void window_free(HWND hwnd);
 // The window that `widget` stands for, 0 when none.
 HWND window_from_widget(const QWidget* widget);

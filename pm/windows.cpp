@@ -73,11 +73,38 @@ HWND window_create(WindowKind kind, HWND parent, HWND owner, USHORT id)
     return hwnd;
 }
 
+namespace {
+
+// Takes `hwnd` out of the records of other windows that name it.
+void unlink(HWND hwnd)
+{
+    for (const auto& other : table) {
+        if (!other->used || other->hwnd == hwnd)
+            continue;
+        for (HWND* named : {&other->client, &other->titleBar, &other->sysMenu, &other->minMax, &other->menu})
+            if (*named == hwnd)
+                *named = 0;
+        for (MenuItemEntry& item : other->items) {
+            if (item.submenu != hwnd)
+                continue;
+            // The item's action belongs to the submenu's toolkit menu, which
+            // goes with it; until then it must not show in the parent.
+            if (item.action && other->widget)
+                other->widget->removeAction(item.action);
+            item.action = nullptr;
+            item.submenu = 0;
+        }
+    }
+}
+
+}  // namespace
+
 void window_free(HWND hwnd)
 {
     WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return;
+    unlink(hwnd);
     if (entry->widget)
         entry->widget->setProperty(hwndProperty, QVariant());
     USHORT generation = entry->generation;
@@ -375,18 +402,21 @@ namespace {
 
 void destroy_tree(HWND hwnd, std::vector<QWidget*>& widgets)
 {
-    // Children and owned windows go first, as they depend on this one.
-    for (HWND other : window_all()) {
-        WindowSlot* entry = window_slot(other);
-        if (other != hwnd && entry && (entry->parent == hwnd || entry->owner == hwnd))
-            destroy_tree(other, widgets);
-    }
     WindowSlot* entry = window_slot(hwnd);
-    if (!entry)
+    if (!entry || entry->destroying)
         return;
+    // The window hears of it first, while its children still exist (a dialog
+    // reads its controls in WM_DESTROY); then its children and the windows it
+    // owns go, as they depend on it.
+    entry->destroying = true;
     if (entry->proc)
         entry->proc(hwnd, WM_DESTROY, MPVOID, MPVOID);
-    entry = window_slot(hwnd);  // the procedure may have destroyed it already
+    for (HWND other : window_all()) {
+        WindowSlot* child = window_slot(other);
+        if (other != hwnd && child && (child->parent == hwnd || child->owner == hwnd))
+            destroy_tree(other, widgets);
+    }
+    entry = window_slot(hwnd);
     if (!entry)
         return;
     timers_stop_window(hwnd);
@@ -408,10 +438,10 @@ BOOL WinDestroyWindow(HWND hwnd)
         return FALSE;
     std::vector<QWidget*> widgets;
     destroy_tree(hwnd, widgets);
-    // The widgets go later: this call may come from inside one of their events.
+    // The widgets go later: this call may come from inside one of their
+    // events. Until then they show nothing.
     for (QWidget* widget : widgets) {
-        if (widget->isWindow())
-            widget->hide();
+        widget->hide();
         widget->deleteLater();
     }
     return TRUE;

@@ -240,6 +240,37 @@ TEST_F(FrameWindow, ADestroyedFrameTakesItsClientAndControls)
     EXPECT_EQ(seen_messages().back().msg, static_cast<ULONG>(WM_DESTROY));
 }
 
+// The frame's client or menu bar destroyed on its own: the frame forgets it
+// and still lays out what is left when it is resized.
+TEST_F(FrameWindow, APartOfTheFrameDestroyedOnItsOwnIsForgotten)
+{
+    for (ULONG id : {FID_MENU, FID_CLIENT}) {
+        SCOPED_TRACE(id);
+        w.close();
+        w.open();
+        HWND part = WinWindowFromID(w.frame, id);
+        ASSERT_NE(part, 0u);
+        ASSERT_TRUE(WinDestroyWindow(part));
+        process_test_events();  // its widgets are gone now
+        WindowSlot* frame = window_slot(w.frame);
+        EXPECT_EQ(id == FID_MENU ? frame->menu : frame->client, 0u);
+        WinSetWindowPos(w.frame, HWND_TOP, 0, 0, 500, 350, SWP_SIZE);
+        process_test_events();
+        SWP swp;
+        WinQueryWindowPos(w.frame, &swp);
+        EXPECT_EQ(swp.cx, 500);
+        EXPECT_EQ(swp.cy, 350);
+        if (id == FID_MENU) {
+            // Without its menu bar the client fills the frame.
+            SIZEL size = client_size();
+            RECTL rect{0, 0, size.cx, size.cy};
+            WinCalcFrameRect(w.frame, &rect, TRUE);
+            EXPECT_EQ(rect.xRight - rect.xLeft, 500);
+            EXPECT_EQ(rect.yTop - rect.yBottom, 350);
+        }
+    }
+}
+
 TEST(FrameCreation, AnUnknownClassGivesNoWindow)
 {
     test_anchor_block();

@@ -156,6 +156,28 @@ TEST_F(Menus, AChosenItemPostsItsCommandAndKeepsTheProgramsCheckMark)
     EXPECT_FALSE(action(308)->isChecked());
 }
 
+TEST_F(Menus, ADestroyedSubmenuLeavesItsItemWithoutIt)
+{
+    MENUITEM detail;
+    ASSERT_TRUE(query(menu, 1010, true, &detail));
+    ASSERT_TRUE(WinDestroyWindow(detail.hwndSubMenu));
+    process_test_events();
+    ASSERT_TRUE(query(menu, 1010, true, &detail));
+    EXPECT_EQ(detail.hwndSubMenu, 0u);
+    EXPECT_EQ(action(1010), nullptr);  // it shows no more
+    MENUITEM item;
+    EXPECT_FALSE(query(menu, 201, true, &item));  // its items went with it
+    EXPECT_TRUE(set_attributes(1010, MIA_DISABLED, MIA_DISABLED));
+    EXPECT_EQ(attributes(1010, MIA_DISABLED), MIA_DISABLED);
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(1010), MPFROMP("~Detail"))));
+    char text[16];
+    WinSendMsg(menu, MM_QUERYITEMTEXT, MPFROM2SHORT(1010, sizeof text), MPFROMP(text));
+    EXPECT_STREQ(text, "~Detail");
+    // The rest of the menu is as it was.
+    EXPECT_TRUE(set_attributes(307, MIA_CHECKED, MIA_CHECKED));
+    EXPECT_TRUE(action(307)->isChecked());
+}
+
 TEST_F(Menus, ADetachedMenuStillTakesChanges)
 {
     WinSetParent(menu, HWND_OBJECT, FALSE);

@@ -336,6 +336,55 @@ TEST(PaintMessages, AnAreaInvalidatedDuringAPaintIsPaintedNext)
     close_test_client(client);
 }
 
+// What each window saw at its WM_DESTROY: whether the other one was still a window.
+struct DestroySeen {
+    HWND hwnd;
+    bool otherAlive;
+};
+std::vector<DestroySeen> destroyed;
+HWND parentWindow = 0, childWindow = 0;
+bool destroyAgain = false;
+
+MRESULT EXPENTRY DestroyRecordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_DESTROY) {
+        HWND other = hwnd == parentWindow ? childWindow : parentWindow;
+        destroyed.push_back({hwnd, WinIsWindow(0, other) != FALSE});
+        if (destroyAgain)
+            WinDestroyWindow(hwnd);  // a second destruction from inside the first does nothing
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+TEST(WindowDestruction, TheWindowHearsOfItBeforeItsChildrenWhileTheyStillExist)
+{
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        destroyed.clear();
+        destroyAgain = again;
+        parentWindow = open_test_client(60, 40, DestroyRecordingProc);
+        HWND childClient = open_test_client(20, 10, DestroyRecordingProc);
+        HWND childFrame = WinQueryWindow(childClient, QW_PARENT);
+        childWindow = childClient;
+        ASSERT_TRUE(WinSetParent(childWindow, parentWindow, FALSE));
+        close_test_client(parentWindow);
+        ASSERT_EQ(destroyed.size(), 2u);
+        EXPECT_EQ(destroyed[0].hwnd, parentWindow);
+        EXPECT_TRUE(destroyed[0].otherAlive);  // the child still exists
+        EXPECT_EQ(destroyed[1].hwnd, childWindow);
+        EXPECT_TRUE(destroyed[1].otherAlive);  // and so does its parent
+        EXPECT_FALSE(WinIsWindow(0, parentWindow));
+        EXPECT_FALSE(WinIsWindow(0, childWindow));
+        // The child's own frame forgot its client.
+        EXPECT_EQ(WinWindowFromID(childFrame, FID_CLIENT), 0u);
+        EXPECT_EQ(window_slot(childFrame)->client, 0u);
+        WinDestroyWindow(childFrame);
+        process_test_events();
+        EXPECT_EQ(destroyed.size(), 2u);
+    }
+    destroyAgain = false;
+}
+
 TEST_F(WindowMessages, TheClientHearsWhenItGainsAndLosesTheFocus)
 {
     QWidget other;
