@@ -72,3 +72,5 @@ MRESULT EXPENTRY control_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The primary screen in toolkit coordinates (logical pels); empty without one.
 QRect primary_screen();
+// The largest size a window may take, in logical pels.
+QSize largest_window();

@@ -1,5 +1,5 @@
-// Window placement: position and size of frames on the desktop and of
-// child windows in their parents.
+// Window placement: position and size of frames and other top-level windows
+// on the desktop and of child windows in their parents, y up, in device pels.
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "pm/dialogs.h"
 #include "pm/frame.h"
+#include "pm/units.h"
 
 QRect primary_screen()
 {
@@ -14,14 +15,80 @@ QRect primary_screen()
     return screen ? screen->geometry() : QRect(0, 0, 0, 0);
 }
 
+double device_ratio(const QWidget* widget)
+{
+    if (widget)
+        return widget->devicePixelRatioF();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QSize largest_window()
+{
+    // Twice the screen is room for any frame around a client as big as the
+    // screen, and keeps the drawing surface of a client a size that fits.
+    QRect screen = primary_screen();
+    int limit = static_cast<int>(coordinateLimit);
+    return QSize(std::clamp(2 * screen.width(), 1, limit), std::clamp(2 * screen.height(), 1, limit));
+}
+
 namespace {
 
-// A child's rectangle in its parent, y up, in the pels its parent uses.
-QRect child_rect_from_pm(QWidget* widget, LONG x, LONG y, LONG cx, LONG cy)
+QSize bounded(int width, int height)
 {
-    QWidget* parent = widget->parentWidget();
-    int parentHeight = parent ? parent->height() : 0;
-    return QRect(x, parentHeight - (y + cy), cx, cy);
+    QSize most = largest_window();
+    return QSize(std::clamp(width, 1, most.width()), std::clamp(height, 1, most.height()));
+}
+
+// The toolkit's rectangle back to PM's, in device pels.
+void pm_rect(const QRect& r, int height, double ratio, SWP* out)
+{
+    out->x = device_from_logical(r.x(), ratio);
+    out->y = device_from_logical(height - r.y() - r.height(), ratio);
+    out->cx = device_from_logical(r.width(), ratio);
+    out->cy = device_from_logical(r.height(), ratio);
+}
+
+// Where a top-level widget's rectangle is measured: the primary screen, whose
+// bottom-left corner is the desktop's origin.
+QRect desktop_rect(const QRect& onScreen)
+{
+    QRect screen = primary_screen();
+    return onScreen.translated(-screen.topLeft());
+}
+
+QRect screen_rect(const QRect& onDesktop)
+{
+    return onDesktop.translated(primary_screen().topLeft());
+}
+
+void place(WindowSlot& entry, LONG x, LONG y, LONG cx, LONG cy, ULONG fl)
+{
+    QWidget* widget = entry.widget;
+    double ratio = device_ratio(widget);
+    FrameWidget* frame = entry.kind == WindowKind::Frame ? static_cast<FrameWidget*>(widget) : nullptr;
+    bool topLevel = widget->isWindow();
+    QRect now = frame ? frame->outer_geometry() : widget->geometry();
+    if (topLevel)
+        now = desktop_rect(now);
+    int height = topLevel ? primary_screen().height() : (widget->parentWidget() ? widget->parentWidget()->height() : 0);
+
+    // PM's bottom-left origin and y up, in device pels, to the toolkit's
+    // top-left origin in logical pels; a new size alone keeps the bottom-left
+    // corner where it was.
+    int left = (fl & SWP_MOVE) ? logical_from_device(x, ratio) : now.left();
+    int bottomEdge = (fl & SWP_MOVE) ? height - logical_from_device(y, ratio) : now.top() + now.height();
+    QSize size = (fl & SWP_SIZE) ? bounded(logical_from_device(cx, ratio), logical_from_device(cy, ratio)) : now.size();
+    QRect wanted(QPoint(left, bottomEdge - size.height()), size);
+    if (topLevel)
+        wanted = screen_rect(wanted);
+    if (frame) {
+        frame->placed = true;
+        frame->set_outer_geometry(wanted);
+        frame->layout_children();
+    } else {
+        widget->setGeometry(wanted);
+    }
 }
 
 }  // namespace
@@ -36,30 +103,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
         return TRUE;
     if (dialog_is_top_level(hwnd))
         return dialog_set_window_pos(hwnd, hwndInsertBehind, x, y, cx, cy, fl);
-    FrameWidget* frame = entry->kind == WindowKind::Frame ? static_cast<FrameWidget*>(widget) : nullptr;
-
-    if (fl & (SWP_MOVE | SWP_SIZE)) {
-        if (frame) {
-            QRect outer = frame->outer_geometry();
-            QRect screen = primary_screen();
-            if (fl & SWP_SIZE)
-                outer.setSize(QSize(std::max<LONG>(cx, 1), std::max<LONG>(cy, 1)));
-            if (fl & SWP_MOVE)
-                outer.moveTopLeft(QPoint(screen.left() + x, screen.top() + screen.height() - (y + outer.height())));
-            else if (fl & SWP_SIZE)  // the bottom-left corner stays where it was
-                outer.moveBottom(frame->outer_geometry().bottom());
-            frame->placed = true;
-            frame->set_outer_geometry(outer);
-            frame->layout_children();
-        } else {
-            QRect now = widget->geometry();
-            int parentHeight = widget->parentWidget() ? widget->parentWidget()->height() : 0;
-            LONG oldY = parentHeight - now.bottom() - 1;
-            QRect wanted = child_rect_from_pm(widget, (fl & SWP_MOVE) ? x : now.x(), (fl & SWP_MOVE) ? y : oldY,
-                                              (fl & SWP_SIZE) ? cx : now.width(), (fl & SWP_SIZE) ? cy : now.height());
-            widget->setGeometry(wanted);
-        }
-    }
+    if (fl & (SWP_MOVE | SWP_SIZE))
+        place(*entry, x, y, cx, cy, fl);
     if (fl & SWP_ZORDER) {
         if (hwndInsertBehind == HWND_BOTTOM)
             widget->lower();
@@ -97,29 +142,21 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp)
     QWidget* widget = entry->widget;
     if (!widget)
         return TRUE;
-    if (entry->kind == WindowKind::Frame) {
-        QRect outer = static_cast<FrameWidget*>(widget)->outer_geometry();
-        QRect screen = primary_screen();
-        pswp->x = outer.left() - screen.left();
-        pswp->y = screen.top() + screen.height() - (outer.top() + outer.height());
-        pswp->cx = outer.width();
-        pswp->cy = outer.height();
+    double ratio = device_ratio(widget);
+    if (widget->isWindow()) {
+        QRect outer = entry->kind == WindowKind::Frame ? static_cast<FrameWidget*>(widget)->outer_geometry()
+                                                       : widget->geometry();
+        pm_rect(desktop_rect(outer), primary_screen().height(), ratio, pswp);
         if (widget->isMinimized())
             pswp->fl |= SWP_MINIMIZE;
         if (widget->isMaximized())
             pswp->fl |= SWP_MAXIMIZE;
     } else {
-        // Children in device pels of their parent, y up, rounded as WM_SIZE
-        // rounds the client's size.
-        double ratio = widget->devicePixelRatioF();
-        auto device = [ratio](int logical) { return static_cast<LONG>(std::lround(logical * ratio)); };
-        QRect g = widget->geometry();
-        int parentHeight = widget->parentWidget() ? widget->parentWidget()->height() : g.height();
-        pswp->x = device(g.x());
-        pswp->y = device(parentHeight - g.y() - g.height());
-        pswp->cx = device(g.width());
-        pswp->cy = device(g.height());
+        // Rounded as WM_SIZE rounds the client's size.
+        int parentHeight = widget->parentWidget() ? widget->parentWidget()->height() : 0;
+        pm_rect(widget->geometry(), parentHeight, ratio, pswp);
     }
+    pswp->hwnd = hwnd;
     if (widget->isVisible())
         pswp->fl |= SWP_SHOW;
     else
@@ -141,14 +178,24 @@ BOOL WinCalcFrameRect(HWND hwndFrame, PRECTL prcl, BOOL fClient)
     FrameWidget* frame = frame_widget(hwndFrame);
     if (!frame || !prcl)
         return FALSE;
+    // In logical pels, where the frame's parts are measured; sizes convert as
+    // sizes, so that a frame set to the result gets back this client.
+    double ratio = device_ratio(frame);
+    int x = logical_from_device(prcl->xLeft, ratio);
+    int y = logical_from_device(prcl->yBottom, ratio);
+    int cx = logical_from_device(int64_t(prcl->xRight) - prcl->xLeft, ratio);
+    int cy = logical_from_device(int64_t(prcl->yTop) - prcl->yBottom, ratio);
+    // The menu bar's height depends on the width it has.
+    QMargins m = frame->client_margins(std::max(0, fClient ? cx : cx - 2 * frame->border()));
     // PM rectangles are y up: the menu and title are above the client.
-    if (fClient) {
-        QMargins m = frame->client_margins(prcl->xRight - prcl->xLeft);
-        *prcl = RECTL{prcl->xLeft - m.left(), prcl->yBottom - m.bottom(), prcl->xRight + m.right(), prcl->yTop + m.top()};
-    } else {
-        QMargins m = frame->client_margins(std::max<LONG>(0, prcl->xRight - prcl->xLeft - 2 * frame->border()));
-        *prcl = RECTL{prcl->xLeft + m.left(), prcl->yBottom + m.bottom(), prcl->xRight - m.right(), prcl->yTop - m.top()};
-    }
+    int sign = fClient ? 1 : -1;
+    x -= sign * m.left();
+    y -= sign * m.bottom();
+    cx += sign * (m.left() + m.right());
+    cy += sign * (m.top() + m.bottom());
+    LONG left = device_from_logical(x, ratio);
+    LONG bottom = device_from_logical(y, ratio);
+    *prcl = RECTL{left, bottom, left + device_from_logical(std::max(0, cx), ratio),
+                  bottom + device_from_logical(std::max(0, cy), ratio)};
     return TRUE;
 }
-

@@ -18,6 +18,7 @@
 #include "pm/queue.h"
 #include "pm/surface.h"
 #include "pm/timers.h"
+#include "pm/units.h"
 #include "pm/window_table.h"
 
 namespace {
@@ -344,13 +345,13 @@ LONG WinQueryWindowTextLength(HWND hwnd)
 LONG WinQuerySysValue(HWND, LONG iSysValue)
 {
     layer_ensure_application();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QSize size = screen ? screen->geometry().size() : QSize(0, 0);
+    QSize size = primary_screen().size();
+    double ratio = device_ratio(nullptr);
     switch (iSysValue) {
     case SV_CXSCREEN:
-        return size.width();
+        return device_from_logical(size.width(), ratio);
     case SV_CYSCREEN:
-        return size.height();
+        return device_from_logical(size.height(), ratio);
     case SV_CYTITLEBAR:
         return dialog_title_bar_height();
     default:

@@ -48,8 +48,7 @@ HWND open_test_client(LONG width, LONG height, PFNWP proc)
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, className, "Test", 0, 0, 0, &client);
     if (!frame)
         return 0;
-    double ratio = qApp->devicePixelRatio();
-    RECTL rect{0, 0, static_cast<LONG>(width / ratio), static_cast<LONG>(height / ratio)};
+    RECTL rect{0, 0, width, height};
     WinCalcFrameRect(frame, &rect, TRUE);
     WinSetWindowPos(frame, HWND_TOP, 0, 0, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom,
                     SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
