@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <cstdint>
 #include <cstring>
 
 #include "pm/window_table.h"
 #include "pm/os2.h"
+#include "pm/testing.h"
 #include "tests/pm/standard_frame.h"
 
 namespace {
@@ -269,6 +271,50 @@ TEST_F(FrameWindow, APartOfTheFrameDestroyedOnItsOwnIsForgotten)
             EXPECT_EQ(rect.yTop - rect.yBottom, 350);
         }
     }
+}
+
+// Absurd positions and sizes give a window the screen and the toolkit can
+// hold, never a surface of gigabytes or an overflowing sum.
+TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
+{
+    const LONG screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    struct Case {
+        LONG x, y, cx, cy;
+    };
+    const Case cases[] = {
+        // x          y          cx                 cy
+        {0,           0,         INT32_MAX,         INT32_MAX},
+        {INT32_MAX,   INT32_MAX, 300,               200},
+        {INT32_MIN,   INT32_MIN, INT32_MIN,         INT32_MIN},
+        {-5,          -5,        0,                 -1},
+        {0,           0,         3 * screenWidth,   3 * screenHeight},
+    };
+    for (HWND hwnd : {w.frame, w.client}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << hwnd << ": " << c.x << "," << c.y << " " << c.cx << "x" << c.cy);
+            ASSERT_TRUE(WinSetWindowPos(hwnd, HWND_TOP, c.x, c.y, c.cx, c.cy, SWP_MOVE | SWP_SIZE));
+            process_test_events();
+            SWP swp;
+            WinQueryWindowPos(hwnd, &swp);
+            EXPECT_GE(swp.cx, 1);
+            EXPECT_GE(swp.cy, 1);
+            EXPECT_LE(swp.cx, 2 * screenWidth);
+            EXPECT_LE(swp.cy, 2 * screenHeight);
+            SIZEL surface{};
+            PmQuerySurfaceSize(w.client, &surface);
+            EXPECT_LE(surface.cx, 2 * screenWidth);
+            EXPECT_LE(surface.cy, 2 * screenHeight);
+        }
+    }
+    // A sound placement afterwards is exact again.
+    WinSetWindowPos(w.frame, HWND_TOP, 40, 30, 600, 400, SWP_MOVE | SWP_SIZE);
+    SWP swp;
+    WinQueryWindowPos(w.frame, &swp);
+    EXPECT_EQ(swp.x, 40);
+    EXPECT_EQ(swp.y, 30);
+    EXPECT_EQ(swp.cx, 600);
+    EXPECT_EQ(swp.cy, 400);
 }
 
 TEST(FrameCreation, AnUnknownClassGivesNoWindow)
