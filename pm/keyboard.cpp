@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <array>
 #include <cstddef>
 
@@ -254,6 +255,8 @@ protected:
                 break;
             if (UCHAR scan = scan_code(key))
                 keyDown[scan] = event->type() == QEvent::KeyPress;
+            if (keyboard_accelerator_elsewhere(watched, key))
+                return true;
             break;
         }
         case QEvent::ApplicationStateChange:
@@ -358,26 +361,56 @@ bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2)
     return true;
 }
 
+namespace {
+
+// The frame's accelerator table sees every key press before the window:
+// true when it made `mp1`, `mp2` a command. The key of a disabled menu item
+// does nothing, as choosing the item cannot; commands that no item carries
+// always pass.
+bool apply_accelerator(HWND frame, HWND hwnd, MPARAM mp1, MPARAM mp2)
+{
+    WindowSlot* entry = window_slot(frame);
+    USHORT command = 0;
+    if (!entry || !accel_translate(entry->accelerators, QMSG{hwnd, WM_CHAR, mp1, mp2, 0, {0, 0}, 0}, &command))
+        return false;
+    HWND target = window_slot(entry->client) ? entry->client : hwnd;
+    if (!menu_item_disabled(entry->menu, command))
+        queue_post_input(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
+    return true;
+}
+
+}  // namespace
+
+bool keyboard_accelerator_elsewhere(QObject* receiver, const QKeyEvent* event)
+{
+    // Only toolkit widgets: the press reaches the top-level window first and
+    // the widget with the keyboard next, and is to count once.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || event->type() != QEvent::KeyPress)
+        return false;
+    HWND frame = window_from_widget(widget->window());
+    WindowSlot* entry = window_slot(frame);
+    if (!entry || entry->kind != WindowKind::Frame)
+        return false;
+    WindowSlot* client = window_slot(entry->client);
+    if (client && client->widget && (widget == client->widget || client->widget->isAncestorOf(widget)))
+        return false;  // the client's own presses come through keyboard_post_char
+    MPARAM mp1, mp2;
+    if (!keyboard_char_params(event, &mp1, &mp2) || !apply_accelerator(frame, frame, mp1, mp2))
+        return false;
+    // The command is given; the menu bar that held the keyboard lets it go.
+    if (client && client->widget)
+        client->widget->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
 {
     MPARAM mp1, mp2;
     if (!keyboard_char_params(event, &mp1, &mp2))
         return;
     bool release = event->type() == QEvent::KeyRelease;
-    QMSG message{hwnd, WM_CHAR, mp1, mp2, 0, {0, 0}, 0};
-    // The frame's accelerator table sees every key press before the window.
-    // The key of a disabled menu item does nothing, as choosing the item
-    // cannot; commands that no item carries always pass.
-    if (!release) {
-        USHORT command = 0;
-        if (WindowSlot* frame = window_slot(window_frame_of(hwnd))) {
-            if (accel_translate(frame->accelerators, message, &command)) {
-                HWND target = window_slot(frame->client) ? frame->client : hwnd;
-                if (!menu_item_disabled(frame->menu, command))
-                    queue_post_input(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
-                return;
-            }
-        }
-    }
-    queue_post_input(hwnd, WM_CHAR, message.mp1, message.mp2);
+    if (!release && apply_accelerator(window_frame_of(hwnd), hwnd, mp1, mp2))
+        return;
+    queue_post_input(hwnd, WM_CHAR, mp1, mp2);
 }

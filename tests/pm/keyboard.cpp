@@ -198,6 +198,63 @@ TEST_F(Keyboard, TheProgramLosingTheFocusReleasesEveryKey)
     QCoreApplication::sendEvent(qApp, &active);
 }
 
+// Alt alone, or Alt+G and then Esc, leaves the menu bar holding the
+// keyboard: the frame's accelerators still work, the key table still sees
+// every key, and a command gives the keyboard back to the client.
+TEST_F(Keyboard, AcceleratorsAndTheKeyTableWorkWhileTheMenuBarHasTheKeyboard)
+{
+    struct Case {
+        int key;
+        const char* text;
+        USHORT command;
+    };
+    const Case cases[] = {
+        // key        text     command
+        {Qt::Key_N,   "\x0e",  101},
+        {Qt::Key_P,   "\x10",  103},
+        {Qt::Key_Q,   "\x11",  102},
+        {Qt::Key_X,   "\x18",  199},
+    };
+    set_disabled(102, false);
+    set_disabled(103, false);
+    for (bool openAMenu : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.command << (openAMenu ? " after Alt+G, Esc" : " after Alt"));
+            send_key(w.window(), QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, QString(), 56);
+            if (openAMenu) {
+                send_key(w.window(), QEvent::KeyPress, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"), 34);
+                send_key(w.window(), QEvent::KeyRelease, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"), 34);
+            }
+            send_key(w.window(), QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier, QString(), 56);
+            process_test_events();
+            if (openAMenu) {
+                QWidget* popup = QApplication::activePopupWidget();
+                if (popup) {
+                    send_key(popup->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier,
+                             QStringLiteral("\x1b"), 1);
+                    send_key(popup->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier,
+                             QStringLiteral("\x1b"), 1);
+                    process_test_events();
+                }
+            }
+            ASSERT_NE(WinQueryFocus(HWND_DESKTOP), w.client);  // the menu bar has it
+            drain_queue();
+            send_key(w.window(), QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), 105);
+            EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63) & 0x8000, 0x8000);
+            send_key(w.window(), QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), 105);
+            EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63), 0);
+            drain_queue();
+            QMSG qmsg = press(c.key, Qt::ControlModifier, QString::fromLatin1(c.text));
+            EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND));
+            EXPECT_EQ(qmsg.hwnd, w.client);
+            EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), c.command);
+            EXPECT_EQ(SHORT1FROMMP(qmsg.mp2), CMDSRC_ACCELERATOR);
+            process_test_events();
+            EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+        }
+    }
+}
+
 TEST_F(Keyboard, AcceleratorsStayActiveWithTheControlsDetached)
 {
     for (ULONG id : {FID_TITLEBAR, FID_SYSMENU, FID_MINMAX, FID_MENU})
