@@ -11,6 +11,6 @@ QWidget* client_widget_create(HWND hwnd, QWidget* parent);
 void client_sync_size(HWND hwnd);
 // Sends WM_SETFOCUS when the window's focus state really changes.
 void client_focus_changed(HWND hwnd, bool gained);
-// While positive, focus changes of clients are not reported (the frame is
-// rebuilding its decorations and the focus comes straight back).
+// While positive, focus changes of clients are not reported (a message box
+// is up, and the program is to hear nothing meanwhile).
 extern int focusReportsSuspended;

@@ -160,7 +160,6 @@ void FrameWidget::update_controls()
 
     if (flags != windowFlags()) {
         QRect outer = outer_geometry();
-        ++focusReportsSuspended;
         frameless = !title;
         // Telling the platform window directly keeps the window shown and
         // active; QWidget::setWindowFlags would hide it and lose both.
@@ -168,7 +167,6 @@ void FrameWidget::update_controls()
         if (windowHandle())
             windowHandle()->setFlags(flags);
         set_outer_geometry(outer);
-        --focusReportsSuspended;
         if (!frameless)
             setCursor(Qt::ArrowCursor);
     }

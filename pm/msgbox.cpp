@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <iterator>
 
+#include "pm/client.h"
 #include "pm/layer.h"
 #include "pm/window_table.h"
 #include "pm/testing.h"
@@ -80,15 +81,20 @@ ULONG WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT,
     QWidget* parent = nullptr;
     if (WindowSlot* owner = window_slot(hwndOwner))
         parent = owner->widget ? owner->widget->window() : nullptr;
-    // The box runs the toolkit's own modal loop and dispatches none of our
-    // messages: it is shown from the middle of the program's work (a failed
-    // allocation), where a timer tick must not run the game again.
+    // The box runs the toolkit's own modal loop and neither dispatches nor
+    // sends any of our messages: it is shown from the middle of the program's
+    // work (a failed allocation), where a timer tick must not run the game
+    // again, nor the client's losing the keyboard to the box reach it. The
+    // owner gets the keyboard back afterwards, so its client's focus is as it
+    // was; where the keyboard goes elsewhere, the next change is reported.
     QPointer<QMessageBox> box = new QMessageBox(icon_of(flStyle), QString::fromLatin1(caption),
                                                 QString::fromLatin1(text), buttons_of(flStyle), parent);
     box->setWindowModality(Qt::ApplicationModal);
+    ++focusReportsSuspended;
     int chosen = box->exec();
     delete box.data();
     activate_owner(hwndOwner);
+    --focusReportsSuspended;
     for (const ButtonAnswer& entry : buttonAnswers)
         if (chosen == entry.button)
             return entry.answer;

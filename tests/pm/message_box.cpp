@@ -10,6 +10,7 @@
 
 #include "pm/os2.h"
 #include "pm/testing.h"
+#include "tests/pm/standard_frame.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {
@@ -80,6 +81,34 @@ TEST(MessageBox, TheRealBoxShowsTheStylesIconAndButtons)
         EXPECT_EQ(title, QStringLiteral("A caption"));
         EXPECT_EQ(text, QStringLiteral("Some text"));
     }
+}
+
+// While the box is up the program's procedures hear nothing, not even the
+// client losing the keyboard to the box; the keyboard comes back after it.
+TEST(MessageBox, TheProgramHearsNothingWhileTheBoxIsUp)
+{
+    StandardFrame w;
+    w.open();
+    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+    seen_messages().clear();
+    size_t seenWhileUp = 0;
+    bool boxWasUp = false;
+    QTimer::singleShot(0, [&] {
+        process_test_events();  // the box takes the keyboard
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        boxWasUp = box != nullptr;
+        seenWhileUp = seen_messages().size();
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, w.frame, "Some text", "A caption", 0, MB_OK), static_cast<ULONG>(MBID_OK));
+    EXPECT_TRUE(boxWasUp);
+    EXPECT_EQ(seenWhileUp, 0u);
+    process_test_events();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+    for (const SeenMessage& s : seen_messages())
+        EXPECT_NE(s.msg, static_cast<ULONG>(WM_SETFOCUS)) << s.mp2;
+    w.close();
 }
 
 TEST(MessageBoxDeathTest, AFatalBoxThenDosExitEndsWithTheStatus)
