@@ -1,20 +1,8 @@
 // Accelerator tables: key presses that become commands before the window
 // sees them.
-#include <cctype>
-
 #include "pm/accelerators.h"
 
 namespace {
-
-bool same_character(USHORT key, USHORT character, bool control)
-{
-    if (key == character)
-        return true;
-    // With Ctrl a letter is the same command in either case.
-    return control && key < 0x80 && character < 0x80 &&
-           std::tolower(static_cast<unsigned char>(key)) == std::tolower(static_cast<unsigned char>(character)) &&
-           std::isalpha(static_cast<unsigned char>(key));
-}
 
 bool entry_matches(const AccelEntry& entry, USHORT flags, USHORT character, USHORT vkey, UCHAR scan)
 {
@@ -27,8 +15,9 @@ bool entry_matches(const AccelEntry& entry, USHORT flags, USHORT character, USHO
         return (flags & KC_VIRTUALKEY) && entry.key == vkey && ((entry.fs & AF_SHIFT) != 0) == shift;
     if (entry.fs & AF_SCANCODE)
         return (flags & KC_SCANCODE) && entry.key == scan && ((entry.fs & AF_SHIFT) != 0) == shift;
-    // Characters already carry Shift, so it is not compared for them.
-    return (flags & KC_CHAR) && same_character(entry.key, character, control);
+    // Characters already carry Shift, so it is not compared for them; the
+    // table lists both cases of a letter that is to work with Shift too.
+    return (flags & KC_CHAR) && entry.key == character;
 }
 
 }  // namespace

@@ -189,6 +189,13 @@ TEST_F(ShellTest, SaveOnExitToggles)
 TEST_F(ShellTest, ExitEndsTheMessageLoop)
 {
     command(199);
-    QMSG message;
-    EXPECT_FALSE(WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0));
+    // Whatever else is waiting (a frame tick, a paint) comes before or after
+    // it; the loop must end, and by WM_QUIT.
+    QMSG message{};
+    int taken = 0;
+    while (WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0) && taken < 1000) {
+        ++taken;
+        WinDispatchMsg(anchorBlock, &message);
+    }
+    EXPECT_EQ(message.msg, static_cast<ULONG>(WM_QUIT));
 }

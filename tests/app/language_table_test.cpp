@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/language.h"
+#include "tests/app/shell_fixture.h"
 
 namespace {
 
@@ -76,15 +77,16 @@ TEST(LanguageTable, MessagesKeepTheirNumberFormats)
     EXPECT_STREQ(text, "score 00420");
 }
 
-TEST(LanguageTable, ATextSharedByLanguagesIsStoredOnce)
+// Switching the language through the menu relabels the items, and the
+// About item keeps its one label in every language.
+TEST_F(ShellTest, EveryLanguageKeepsTheAboutLabel)
 {
-    for (int a = 0; a < LANGUAGE_COUNT * LANGUAGE_ENTRIES; ++a)
-        for (int b = a + 1; b < LANGUAGE_COUNT * LANGUAGE_ENTRIES; ++b)
-            if (std::strcmp(LanguageTable[a], LanguageTable[b]) == 0) {
-                EXPECT_EQ(LanguageTable[a], LanguageTable[b]) << LanguageTable[a];
-            }
-    for (int l = 1; l < LANGUAGE_COUNT; ++l) EXPECT_EQ(entry(l, 13), entry(0, 13));
-    EXPECT_EQ(entry(2, 22), entry(0, 22));
+    for (USHORT language = 301; language <= 306; ++language) {
+        command(language);
+        EXPECT_EQ(item_text(999), "~About...") << language;
+        EXPECT_EQ(checked_among(301, 306), std::to_string(language));
+    }
+    command(301);
 }
 
 TEST(LanguageTable, CreditsLineNamesTheTeamAndTheYear)

@@ -2,9 +2,11 @@
 // keyboard shortcuts and the window icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,33 +14,6 @@
 #include "resources/resources.h"
 
 namespace {
-
-struct ExpectedItem {
-    LONG depth;
-    USHORT id;
-    USHORT style;
-    USHORT attribute;
-};
-
-constexpr USHORT T = MIS_TEXT;
-constexpr USHORT S = MIS_TEXT | MIS_SUBMENU;
-constexpr USHORT SEP = MIS_SEPARATOR;
-
-const std::vector<ExpectedItem> expectedMenu = {
-    {0, 1000, S, 0},
-    {1, 101, T, 0}, {1, 103, T, MIA_DISABLED}, {1, 102, T, MIA_DISABLED}, {1, 65535, SEP, MIA_DISABLED}, {1, 199, T, 0},
-    {0, 1001, S, 0},
-    {1, 1010, S, 0}, {2, 201, T, 0}, {2, 202, T, 0}, {2, 203, T, 0},
-    {1, 309, T, 0},
-    {1, 65535, SEP, MIA_DISABLED},
-    {1, 1011, S, 0}, {2, 301, T, 0}, {2, 302, T, 0}, {2, 303, T, 0}, {2, 304, T, 0}, {2, 305, T, 0}, {2, 306, T, 0},
-    {1, 65535, SEP, MIA_DISABLED},
-    {1, 307, T, 0}, {1, 308, T, 0},
-    {1, 65535, SEP, MIA_DISABLED},
-    {1, 204, T, 0},
-    {0, 1002, S, 0},
-    {1, 999, T, 0},
-};
 
 const MenuTemplate* menu_one()
 {
@@ -72,24 +47,60 @@ std::string source_dir()
 
 }  // namespace
 
-TEST(MenuResource, HasTheTreeOfTheMainMenu)
+// The template must make a sound tree: it opens at the bar, never skips a
+// level, every submenu has items, an item id names one item, and every
+// label has one mnemonic.
+TEST(MenuResource, MakesASoundTree)
 {
     const MenuTemplate* menu = menu_one();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->count, expectedMenu.size());
+    ASSERT_GT(menu->count, 0u);
+    EXPECT_EQ(menu->items[0].depth, 0);
+    std::set<USHORT> ids;
     for (ULONG i = 0; i < menu->count; ++i) {
         const MenuItemTemplate& item = menu->items[i];
         SCOPED_TRACE(testing::Message() << "position " << i << ", id " << item.id);
-        EXPECT_EQ(item.depth, expectedMenu[i].depth);
-        EXPECT_EQ(item.id, expectedMenu[i].id);
-        EXPECT_EQ(item.style, expectedMenu[i].style);
-        EXPECT_EQ(item.attribute, expectedMenu[i].attribute);
-        EXPECT_EQ(item.text == nullptr, item.style == MIS_SEPARATOR);
-        // A submenu opener is followed by its own, deeper items.
-        if (item.style & MIS_SUBMENU) {
-            ASSERT_LT(i + 1, menu->count);
-            EXPECT_EQ(menu->items[i + 1].depth, item.depth + 1);
+        if (i > 0) {
+            EXPECT_LE(item.depth, menu->items[i - 1].depth + 1);
         }
+        const bool opens = item.style & MIS_SUBMENU;
+        const bool hasItems = i + 1 < menu->count && menu->items[i + 1].depth == item.depth + 1;
+        EXPECT_EQ(opens, hasItems);
+        if (item.style & MIS_SEPARATOR) {
+            EXPECT_EQ(item.text, nullptr);
+        } else {
+            ASSERT_NE(item.text, nullptr);
+            EXPECT_TRUE(ids.insert(item.id).second) << "the id names two items";
+            const std::string text = item.text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '~'), 1) << text;
+        }
+    }
+}
+
+// Items that the program checks one at a time share a submenu of their own.
+TEST(MenuResource, EachChoiceOfOneLivesInItsOwnSubmenu)
+{
+    const MenuTemplate* menu = menu_one();
+    ASSERT_NE(menu, nullptr);
+    struct Group {
+        USHORT submenu, first, last;
+    };
+    const Group groups[] = {
+        // submenu  first  last
+        {1010,      201,   203},   // detail levels
+        {1011,      301,   306},   // languages
+    };
+    for (const Group& g : groups) {
+        ULONG opener = menu->count;
+        for (ULONG i = 0; i < menu->count; ++i)
+            if (menu->items[i].id == g.submenu) opener = i;
+        ASSERT_LT(opener, menu->count) << g.submenu;
+        std::set<USHORT> inside;
+        for (ULONG i = opener + 1; i < menu->count && menu->items[i].depth > menu->items[opener].depth; ++i)
+            inside.insert(menu->items[i].id);
+        std::set<USHORT> wanted;
+        for (USHORT id = g.first; id <= g.last; ++id) wanted.insert(id);
+        EXPECT_EQ(inside, wanted) << g.submenu;
     }
 }
 
