@@ -55,7 +55,38 @@ void expect_defaults()
     EXPECT_EQ(joystickBindings[ACTION_TURN_LEFT], 5);
 }
 
+int ownerTicks = 0;
+
+MRESULT EXPENTRY counting_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_TIMER) ++ownerTicks;
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 }  // namespace
+
+TEST_F(KeyMappingTest, TheOwnersTimerKeepsTickingWhileTheDialogRuns)
+{
+    HWND client = open_test_client(200, 100, counting_proc);
+    WinStartTimer(test_anchor_block(), client, 1, 10);
+    insideModalLoop = true;
+    int ticksBefore = -1, ticksAfter = -1;
+    QObject guard;
+    // The dialog's own loop runs for 200 ms between the two counts.
+    when_dialog_active([&](HWND active) {
+        if (!active) active = WinQueryWindow(notebookWindow, QW_PARENT);  // never activated: still closed
+        ticksBefore = ownerTicks;
+        QTimer::singleShot(200, &guard, [&, active] {
+            ticksAfter = ownerTicks;
+            WinDismissDlg(active, 0);
+        });
+    });
+    open_key_mapping_dialog(client);
+    WinStopTimer(test_anchor_block(), client, 1);
+    close_test_client(client);
+    EXPECT_GE(ticksBefore, 0);
+    EXPECT_GT(ticksAfter, ticksBefore + 2);
+}
 
 TEST_F(KeyMappingTest, TheDialogIsTitledAfterItsMenuItemInTheCurrentLanguage)
 {
