@@ -422,10 +422,15 @@ BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyl
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
                         PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod, ULONG idResources,
                         HWND* phwndClient);
+// Destroys a window with its children and the windows it owns. WM_DESTROY
+// reaches the window first, while its children still exist, and then each
+// child; afterwards no record names the window any more.
 BOOL WinDestroyWindow(HWND hwnd);
 
 // Moves, sizes, shows and activates a window. For a frame, (x, y) is its
 // bottom-left corner on the desktop and (cx, cy) its size with decorations.
+// Positions and sizes here and in WinQueryWindowPos are in device pels, y up;
+// a size is kept between 1 and twice the screen.
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
 BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp);
 BOOL WinQueryWindowRect(HWND hwnd, PRECTL prclDest);
@@ -640,7 +645,8 @@ LONG WinQuerySysColor(HWND hwndDesktop, LONG clr, LONG lReserved);
 
 // --------------------------------------------------------- message boxes ---
 
-// Shows a modal message box and returns the button chosen (MBID_*).
+// Shows a modal message box and returns the button chosen (MBID_*). While it
+// is up no message reaches the program's procedures, neither posted nor sent.
 ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT idWindow,
                     ULONG flStyle);
 
