@@ -9,6 +9,7 @@
 
 #include "pm/present_x11.h"
 #include "pm/surface.h"
+#include "pm/units.h"
 #include "pm/window_table.h"
 
 namespace {
@@ -26,16 +27,6 @@ void count_put(WindowSlot& window, const QRect* rects, int count)
     for (int i = 0; i < count; ++i) pels += double(rects[i].width()) * rects[i].height();
     ++window.screenPaints;
     window.screenPaintedPels += pels;
-}
-
-// The device pels covered by a logical rectangle, rounded outwards.
-QRect device_rect(const QRect& logical, double ratio)
-{
-    const int left = int(std::floor(logical.x() * ratio));
-    const int top = int(std::floor(logical.y() * ratio));
-    const int right = int(std::ceil((logical.x() + logical.width()) * ratio));
-    const int bottom = int(std::ceil((logical.y() + logical.height()) * ratio));
-    return QRect(left, top, right - left, bottom - top);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include "pm/present.h"
 #include "pm/present_x11.h"
 #include "pm/presspace.h"
-#include "pm/window_table.h"
 #include "pm/surface.h"
+#include "pm/units.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -84,16 +85,6 @@ void close_space(HPS hps)
 int64_t area(const QRect& r)
 {
     return r.isEmpty() ? 0 : int64_t(r.width()) * r.height();
-}
-
-// Logical pels of the widget that cover the device rectangle, rounded outwards.
-QRect logical_rect(const QRect& device, double ratio)
-{
-    const int left = int(std::floor(device.x() / ratio));
-    const int top = int(std::floor(device.y() / ratio));
-    const int right = int(std::ceil((device.x() + device.width()) / ratio));
-    const int bottom = int(std::ceil((device.y() + device.height()) / ratio));
-    return QRect(left, top, right - left, bottom - top);
 }
 
 ULONG area_of(const std::vector<QRect>& rects)

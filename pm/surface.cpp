@@ -10,10 +10,11 @@
 #include <cstring>
 #include <limits>
 
-#include "pm/window_table.h"
 #include "pm/present_x11.h"
 #include "pm/surface.h"
 #include "pm/testing.h"
+#include "pm/units.h"
+#include "pm/window_table.h"
 
 namespace {
 
@@ -64,16 +65,6 @@ QImage black_image(int width, int height, SharedPels** shared)
     }
     image.fill(surface_pixel(0));
     return image;
-}
-
-// The device pels covered by a logical rectangle, rounded outwards.
-QRect device_rect(const QRect& logical, double ratio)
-{
-    const int left = int(std::floor(logical.x() * ratio));
-    const int top = int(std::floor(logical.y() * ratio));
-    const int right = int(std::ceil((logical.x() + logical.width()) * ratio));
-    const int bottom = int(std::ceil((logical.y() + logical.height()) * ratio));
-    return QRect(left, top, right - left, bottom - top);
 }
 
 }  // namespace

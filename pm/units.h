@@ -31,3 +31,23 @@ inline int logical_from_device(int64_t device, double ratio)
     double logical = std::round(static_cast<double>(device) / ratio);
     return static_cast<int>(std::clamp<double>(logical, -coordinateLimit, coordinateLimit));
 }
+
+// The device pels covered by a logical rectangle, rounded outwards.
+inline QRect device_rect(const QRect& logical, double ratio)
+{
+    const int left = int(std::floor(logical.x() * ratio));
+    const int top = int(std::floor(logical.y() * ratio));
+    const int right = int(std::ceil((logical.x() + logical.width()) * ratio));
+    const int bottom = int(std::ceil((logical.y() + logical.height()) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The logical pels that cover a device rectangle, rounded outwards.
+inline QRect logical_rect(const QRect& device, double ratio)
+{
+    const int left = int(std::floor(device.x() / ratio));
+    const int top = int(std::floor(device.y() / ratio));
+    const int right = int(std::ceil((device.x() + device.width()) / ratio));
+    const int bottom = int(std::ceil((device.y() + device.height()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}

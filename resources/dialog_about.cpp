@@ -15,7 +15,7 @@ constexpr DialogItemTemplate items[] = {
     {WC_STATIC,    0xFFFF, "Quarn Blitzvane edition for Linux",            10, 66, 220,  8, LINE},
     {WC_STATIC,    0xFFFF, "Written by the Quarn Blitzvane team, 2026",    10, 54, 220,  8, LINE},
     {WC_STATIC,    0xFFFF, "Quarn Blitzvane project, 2026",                10, 42, 220,  8, LINE},
-    {WC_STATIC,    0xFFFF, "Free software: GNU GPL version 3 or later",    10, 30, 220,  8, LINE},
+    {WC_STATIC,    0xFFFF, "Free software under the MIT licence",          10, 30, 220,  8, LINE},
     {WC_BUTTON,    DID_OK, "Close",                                        98, 10,  44, 14, CLOSE_BUTTON},
 };
 
