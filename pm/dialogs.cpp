@@ -1,5 +1,5 @@
-// Dialogs from templates: loading with their controls, the modal loop, the
-// default dialog procedure, and the calls on dialog items.
+// Dialogs from templates: the dialog window, its size and place from
+// dialog units, its controls, and WM_INITDLG.
 #include <QApplication>
 #include <QButtonGroup>
 #include <algorithm>
@@ -10,32 +10,8 @@
 #include "pm/dialogs.h"
 #include "pm/frame.h"
 #include "pm/layer.h"
-#include "pm/queue.h"
 
 namespace {
-
-// A modal loop of WinProcessDlg, on its stack; WinDismissDlg ends it. It
-// is kept apart from the window's slot, which goes when the window does.
-struct ModalRun {
-    HWND dialog;
-    bool done = false;
-    ULONG result = DID_CANCEL;
-};
-std::vector<ModalRun*> modalRuns;
-
-// Ends the loops running `dialog`; false when there was none.
-bool end_runs(HWND dialog, ULONG result)
-{
-    bool ended = false;
-    for (ModalRun* run : modalRuns) {
-        if (run->dialog == dialog && !run->done) {
-            run->done = true;
-            run->result = result;
-            ended = true;
-        }
-    }
-    return ended;
-}
 
 const DialogTemplate* find_template(ULONG id)
 {
@@ -113,208 +89,81 @@ HWND first_tab_stop(HWND dialog)
     return first;
 }
 
-// The dialog that `hwnd` sits in, through its parents: a page's frame dialog.
-HWND enclosing_dialog(HWND hwnd)
+}  // namespace
+
+namespace {
+
+// The dialog's window and widget, with its title, not yet placed. A dialog
+// of its own stays above its owner's window and blocks it while it runs.
+HWND new_dialog_window(HWND parent, HWND owner, PFNWP proc, const DialogTemplate& dlg)
 {
-    WindowSlot* slot = window_slot(hwnd);
-    for (HWND up = slot ? slot->parent : 0; WindowSlot* s = window_slot(up); up = s->parent)
-        if (s->kind == WindowKind::Dialog)
-            return up;
-    return 0;
+    WindowSlot* parentSlot = window_slot(parent);
+    bool topLevel = !parentSlot || !parentSlot->widget;
+    WindowSlot* ownerSlot = window_slot(owner);
+    HWND dialog = window_create(WindowKind::Dialog, topLevel ? HWND_DESKTOP : parent, ownerSlot ? owner : 0,
+                                static_cast<USHORT>(dlg.id));
+    WindowSlot* slot = window_slot(dialog);
+    if (!slot)
+        return 0;
+    slot->proc = dialog_window_proc;
+    slot->dialogProc = proc;
+    slot->className = "#1";
+    slot->style = dlg.style;
+    slot->text = dlg.text ? dlg.text : "";
+    QWidget* ownerWindow = ownerSlot && ownerSlot->widget ? ownerSlot->widget->window() : nullptr;
+    auto* widget = new DialogWidget(dialog, topLevel ? ownerWindow : parentSlot->widget, topLevel);
+    window_bind_widget(dialog, widget);
+    control_show_text(dialog);
+    if (topLevel && (dlg.frameFlags & FCF_TITLEBAR))
+        slot->titleHeight = static_cast<int>(std::lround(dialog_title_bar_height() / widget->devicePixelRatioF()));
+    return dialog;
 }
 
-HWND default_button(HWND dialog)
+// Size and place from the template's dialog units, then the items.
+void lay_out_dialog(HWND dialog, const DialogTemplate& dlg)
 {
-    for (HWND child : window_children(dialog)) {
-        WindowSlot* slot = window_slot(child);
-        if (slot->kind == WindowKind::Button && button_is_push(*slot) && (slot->style & BS_DEFAULT) &&
-            slot->widget && slot->widget->isEnabled())
-            return child;
+    WindowSlot* slot = window_slot(dialog);
+    QWidget* widget = slot->widget;
+    DialogUnits units = dialog_units(widget);
+    int width = scaled(dlg.cx, units.x);
+    int height = std::max(1, scaled(dlg.cy, units.y) - slot->titleHeight);
+    if (widget->isWindow()) {
+        WindowSlot* owner = window_slot(slot->owner);
+        place_top_level(dialog, dlg, units, owner && owner->widget ? owner->widget->window() : nullptr);
+    } else {
+        int parentHeight = widget->parentWidget()->height();
+        widget->setGeometry(scaled(dlg.x, units.x), parentHeight - scaled(dlg.y, units.y) - height, width, height);
     }
-    return 0;
-}
-
-// Esc cancels and Enter presses the default button. A page leaves both to
-// the dialog it sits in, which the key reaches next.
-MRESULT default_key(HWND dialog, MPARAM mp1, MPARAM mp2)
-{
-    USHORT flags = SHORT1FROMMP(mp1);
-    USHORT vkey = SHORT2FROMMP(mp2);
-    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY))
-        return MRFROMLONG(FALSE);
-    if (vkey == VK_ESC && !enclosing_dialog(dialog)) {
-        WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
-        return MRFROMLONG(TRUE);
-    }
-    if (vkey == VK_NEWLINE || vkey == VK_ENTER) {
-        if (HWND button = default_button(dialog)) {
-            WindowSlot* slot = window_slot(button);
-            WinPostMsg(slot->owner, WM_COMMAND, MPFROMSHORT(slot->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-            return MRFROMLONG(TRUE);
-        }
-    }
-    return MRFROMLONG(FALSE);
+    create_items(dialog, dlg, units, height);
 }
 
 }  // namespace
-
-MRESULT EXPENTRY dialog_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    WindowSlot* slot = window_slot(hwnd);
-    if (!slot)
-        return 0;
-    PFNWP proc = slot->dialogProc ? slot->dialogProc : WinDefDlgProc;
-    MRESULT result = proc(hwnd, msg, mp1, mp2);
-    // A dialog destroyed while it runs ends its loop.
-    if (msg == WM_DESTROY)
-        end_runs(hwnd, DID_CANCEL);
-    return result;
-}
 
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULONG idDlg, PVOID pCreateParams)
 {
     const DialogTemplate* dlg = find_template(idDlg);
     if (!layer_running() || !dlg)
         return 0;
-    WindowSlot* parentSlot = window_slot(hwndParent);
-    bool topLevel = !parentSlot || !parentSlot->widget;
-    WindowSlot* ownerSlot = window_slot(hwndOwner);
-    HWND dialog = window_create(WindowKind::Dialog, topLevel ? HWND_DESKTOP : hwndParent, ownerSlot ? hwndOwner : 0,
-                                static_cast<USHORT>(dlg->id));
-    WindowSlot* slot = window_slot(dialog);
-    if (!slot)
+    HWND dialog = new_dialog_window(hwndParent, hwndOwner, pfnDlgProc, *dlg);
+    if (!dialog)
         return 0;
-    slot->proc = dialog_window_proc;
-    slot->dialogProc = pfnDlgProc;
-    slot->className = "#1";
-    slot->style = dlg->style;
-    slot->text = dlg->text ? dlg->text : "";
-
-    // A dialog of its own stays above its owner's window and blocks it while it runs.
-    QWidget* ownerWindow = ownerSlot && ownerSlot->widget ? ownerSlot->widget->window() : nullptr;
-    auto* widget = new DialogWidget(dialog, topLevel ? ownerWindow : parentSlot->widget, topLevel);
-    window_bind_widget(dialog, widget);
-    control_show_text(dialog);
-    DialogUnits units = dialog_units(widget);
-    if (topLevel && (dlg->frameFlags & FCF_TITLEBAR))
-        slot->titleHeight = static_cast<int>(std::lround(dialog_title_bar_height() / widget->devicePixelRatioF()));
-    int width = scaled(dlg->cx, units.x);
-    int height = std::max(1, scaled(dlg->cy, units.y) - slot->titleHeight);
-    if (topLevel) {
-        place_top_level(dialog, *dlg, units, ownerWindow);
-    } else {
-        int parentHeight = parentSlot->widget->height();
-        widget->setGeometry(scaled(dlg->x, units.x), parentHeight - scaled(dlg->y, units.y) - height, width, height);
-    }
-    create_items(dialog, *dlg, units, height);
+    lay_out_dialog(dialog, *dlg);
 
     HWND focus = first_tab_stop(dialog);
     MRESULT keepFocus = WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(focus), MPFROMP(pCreateParams));
-    slot = window_slot(dialog);
+    WindowSlot* slot = window_slot(dialog);
     if (!slot)
         return 0;
     slot->dialogReady = true;
     dialog_sync_size(dialog);
+    QWidget* widget = slot->widget;
     // Unless the procedure placed the focus itself, the first tab stop gets it.
-    if (topLevel && !keepFocus && focus && window_slot(focus)) {
+    if (widget->isWindow() && !keepFocus && focus && window_slot(focus)) {
         QWidget* current = widget->focusWidget();
         if (!current || current == widget)
             window_slot(focus)->widget->setFocus(Qt::TabFocusReason);
     }
-    if (!topLevel && (dlg->style & WS_VISIBLE))
+    if (!widget->isWindow() && (dlg->style & WS_VISIBLE))
         widget->show();
     return dialog;
-}
-
-ULONG WinProcessDlg(HWND hwndDlg)
-{
-    WindowSlot* slot = window_slot(hwndDlg);
-    if (!slot || slot->kind != WindowKind::Dialog || !slot->widget)
-        return DID_ERROR;
-    if (slot->dismissed)
-        return slot->dialogResult;
-    ModalRun run{hwndDlg};
-    modalRuns.push_back(&run);
-    QWidget* widget = slot->widget;
-    if (widget->isWindow()) {
-        widget->setWindowModality(Qt::ApplicationModal);
-        widget->show();
-        raise_window(widget);
-        widget->activateWindow();
-    }
-    // Our own loop, so that timers, posted messages and paints of every
-    // window go on while the dialog runs.
-    queue_run_nested(run.done);
-    modalRuns.erase(std::find(modalRuns.begin(), modalRuns.end(), &run));
-    if (WindowSlot* still = window_slot(hwndDlg); still && still->widget && still->widget->isWindow())
-        still->widget->hide();
-    return run.result;
-}
-
-BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult)
-{
-    WindowSlot* slot = window_slot(hwndDlg);
-    if (!slot || slot->kind != WindowKind::Dialog)
-        return FALSE;
-    slot->dismissed = true;
-    slot->dialogResult = usResult;
-    bool ended = end_runs(hwndDlg, usResult);
-    if (slot->widget && slot->widget->isWindow())
-        slot->widget->hide();
-    // A waiting loop looks at its end only when a message comes.
-    if (ended)
-        WinPostMsg(hwndDlg, WM_NULL, MPVOID, MPVOID);
-    return TRUE;
-}
-
-ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams)
-{
-    HWND dialog = WinLoadDlg(hwndParent, hwndOwner, pfnDlgProc, hmod, idDlg, pCreateParams);
-    if (!dialog)
-        return DID_ERROR;
-    ULONG result = WinProcessDlg(dialog);
-    WinDestroyWindow(dialog);
-    activate_owner(hwndOwner);
-    return result;
-}
-
-MRESULT EXPENTRY WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    switch (msg) {
-    case WM_INITDLG:
-        return MRFROMLONG(FALSE);
-    case WM_COMMAND:
-        WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1));
-        return 0;
-    case WM_CLOSE:
-        WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-        return 0;
-    case WM_CHAR:
-        return default_key(hwndDlg, mp1, mp2);
-    default:
-        return WinDefWindowProc(hwndDlg, msg, mp1, mp2);
-    }
-}
-
-MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
-    HWND item = WinWindowFromID(hwndDlg, idItem);
-    return item ? WinSendMsg(item, msg, mp1, mp2) : 0;
-}
-
-ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG lMaxText, PSZ pszText)
-{
-    HWND item = WinWindowFromID(hwndDlg, idItem);
-    if (!item) {
-        if (pszText && lMaxText > 0)
-            pszText[0] = '\0';
-        return 0;
-    }
-    return static_cast<ULONG>(WinQueryWindowText(item, lMaxText, pszText));
-}
-
-BOOL WinSetDlgItemText(HWND hwndDlg, ULONG idItem, PCSZ pszText)
-{
-    HWND item = WinWindowFromID(hwndDlg, idItem);
-    return item ? WinSetWindowText(item, pszText) : FALSE;
 }
