@@ -259,6 +259,30 @@ TEST_F(Dialogs, ALoadedDialogRunsUntilDismissed)
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 4242, nullptr), static_cast<ULONG>(DID_ERROR));
 }
 
+// On WM_DESTROY the dialog still has its controls and can read them.
+MRESULT EXPENTRY ReadingOnDestroyProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_DESTROY) {
+        char text[16] = "";
+        WinQueryDlgItemText(hwnd, 300, sizeof text, text);
+        seen.push_back({hwnd, msg, WinWindowFromID(hwnd, 300), static_cast<ULONG>(text[0])});
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Dialogs, TheDialogHearsOfItsDestructionBeforeItsControls)
+{
+    when_dialog_active([](HWND dialog) {
+        WinSetDlgItemText(dialog, 300, "Kim");
+        click_key(window_of(dialog), Qt::Key_Escape);
+    });
+    WinDlgBox(HWND_DESKTOP, 0, ReadingOnDestroyProc, 0, 101, nullptr);
+    const Seen* destroy = last_of(WM_DESTROY);
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_NE(destroy->mp1, 0u) << "the name field still exists";
+    EXPECT_EQ(destroy->mp2, static_cast<ULONG>('K'));
+}
+
 TEST_F(Dialogs, TextsAreCodePage850)
 {
     HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 101, nullptr);
