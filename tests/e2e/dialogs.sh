@@ -53,19 +53,24 @@ head -c 200 /dev/zero > "$WORK_DIR/Hiscore.bin"
 GAME_PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
     fail "no visible window titled Quarn Blitzvane"
-key ctrl+n
-sleep 1
 # Turning, thrusting and firing all the time: rocks are shot and rammed
-# until the last ship is gone.
-xdotool windowfocus --sync "$WID" 2>/dev/null || true
-xdotool keydown space keydown Left keydown Up
+# until the last ship is gone. A game that ends without a point, or that
+# runs on, is followed by another, for at most 100 s in all.
 DLG=""
-for _ in $(seq 1 180); do
-    DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
-    [ -n "$DLG" ] && break
-    sleep 0.5
+started=$SECONDS
+while [ -z "$DLG" ] && [ $((SECONDS - started)) -lt 100 ]; do
+    key ctrl+n
+    sleep 1
+    xdotool windowfocus --sync "$WID" 2>/dev/null || true
+    xdotool keydown space keydown Left keydown Up
+    attempt=$SECONDS
+    while [ $((SECONDS - attempt)) -lt 30 ] && [ $((SECONDS - started)) -lt 100 ]; do
+        DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
+        [ -n "$DLG" ] && break
+        sleep 0.5
+    done
+    xdotool keyup Up keyup Left keyup space
 done
-xdotool keyup Up keyup Left keyup space
 [ -n "$DLG" ] || fail "no name dialog after the game"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
 sleep 0.3
