@@ -11,6 +11,7 @@
 
 #include "pm/client.h"
 #include "pm/keyboard.h"
+#include "pm/mouse_buttons.h"
 #include "pm/present.h"
 #include "pm/queue.h"
 #include "pm/surface.h"
@@ -100,29 +101,17 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    // `kind` 0 down, 1 up, 2 double click: WM_BUTTONnDOWN + 3 (n - 1) + kind.
+    // `kind` 0 down, 1 up, 2 double click.
     void post_button(QMouseEvent* event, ULONG kind)
     {
-        ULONG button;
-        switch (event->button()) {
-        case Qt::LeftButton:
-            button = 0;
-            break;
-        case Qt::RightButton:
-            button = 1;
-            break;
-        case Qt::MiddleButton:
-            button = 2;
-            break;
-        default:
-            return;
-        }
+        const int button = pm_button_of(event);
+        if (button < 0) return;
         double ratio = devicePixelRatioF();
         int deviceHeight = static_cast<int>(std::lround(height() * ratio));
         LONG x = static_cast<LONG>(std::floor(event->position().x() * ratio));
         LONG y = deviceHeight - 1 - static_cast<LONG>(std::floor(event->position().y() * ratio));
-        queue_post_input(hwnd, WM_BUTTON1DOWN + 3 * button + kind, MPFROM2SHORT(x, y),
-                   MPFROM2SHORT(0, modifier_flags(event->modifiers())));
+        queue_post_input(hwnd, pm_button_message(button, kind), MPFROM2SHORT(x, y),
+                         MPFROM2SHORT(0, modifier_flags(event->modifiers())));
     }
 
     HWND hwnd;

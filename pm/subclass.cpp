@@ -12,6 +12,7 @@
 
 #include "pm/controls.h"
 #include "pm/keyboard.h"
+#include "pm/mouse_buttons.h"
 
 namespace {
 
@@ -84,23 +85,10 @@ private:
 
 ULONG button_message(const QMouseEvent* event)
 {
-    ULONG button;
-    switch (event->button()) {
-    case Qt::LeftButton:
-        button = 0;
-        break;
-    case Qt::RightButton:
-        button = 1;
-        break;
-    case Qt::MiddleButton:
-        button = 2;
-        break;
-    default:
-        return 0;
-    }
+    const int button = pm_button_of(event);
+    if (button < 0) return 0;
     // A quick second press counts as a press again: a double click is two clicks.
-    ULONG kind = event->type() == QEvent::MouseButtonRelease ? 1 : 0;
-    return WM_BUTTON1DOWN + 3 * button + kind;
+    return pm_button_message(button, event->type() == QEvent::MouseButtonRelease ? 1 : 0);
 }
 
 // Mouse buttons are watched where they enter the program, at the toolkit
