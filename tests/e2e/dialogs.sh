@@ -24,6 +24,17 @@ expect_gone() {
     done
 }
 
+# expect_focus_back WHAT: the game window has the keyboard again within 5 s
+# of a dialog closing.
+expect_focus_back() {
+    local waited=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+        [ $waited -gt 50 ] && fail "the game window did not get the focus back after $1"
+    done
+}
+
 start_game
 key alt+h
 sleep 0.5
@@ -36,12 +47,7 @@ xdotool key Return
 expect_gone "About Quarn"
 
 # The keyboard is the game's again: Ctrl+X exits.
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ $waited -gt 50 ] && fail "the game window did not get the focus back"
-done
+expect_focus_back "the About box"
 xdotool key --clearmodifiers ctrl+x
 expect_exit 0
 rm -rf "$WORK_DIR"
@@ -78,12 +84,7 @@ sleep 0.3
 xdotool type --delay 50 "Tester"
 xdotool key Return
 expect_gone "New Hi-Score!"
-waited=0
-until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ $waited -gt 50 ] && fail "the game window did not get the focus back after the name entry"
-done
+expect_focus_back "the name entry"
 xdotool key --clearmodifiers ctrl+x
 expect_exit 0
 name=$(head -c 12 "$WORK_DIR/Hiscore.bin" | tr -d '\0')
