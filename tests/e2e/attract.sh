@@ -67,12 +67,7 @@ files=$(ls "$WORK_DIR" | grep -v -e '\.png$' -e '^out\.log$' | tr '\n' ' ')
 [ "$files" = "Daruzov2.cfg Hiscore.bin " ] || fail "the game left $files"
 
 # The next start in the same directory is in German.
-(cd "$WORK_DIR" && exec "$QUARN") >> "$WORK_DIR/out.log" 2>&1 &
-GAME_PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
-    fail "no window at the second start"
-xdotool windowfocus --sync "$WID" 2>/dev/null || true
-sleep 0.5
+start_game_in_work_dir
 bar=$(menu_bar_text)
 echo "$bar" | grep -q "Optionen" || fail "the second start is not in German: the menu bar reads '$bar'"
 key ctrl+x

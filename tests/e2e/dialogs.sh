@@ -55,10 +55,7 @@ rm -rf "$WORK_DIR"
 # A table of ten empty rows with no score: any points enter it.
 WORK_DIR=$(mktemp -d)
 head -c 200 /dev/zero > "$WORK_DIR/Hiscore.bin"
-(cd "$WORK_DIR" && exec "$QUARN") > "$WORK_DIR/out.log" 2>&1 &
-GAME_PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
-    fail "no visible window titled Quarn Blitzvane"
+start_game_in_work_dir
 # Turning, thrusting and firing all the time: rocks are shot and rammed
 # until the last ship is gone. A game that ends without a point, or that
 # runs on, is followed by another, for at most 100 s in all.

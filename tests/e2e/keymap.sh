@@ -76,12 +76,7 @@ cfg="$WORK_DIR/Daruzov2.cfg"
 [ "$(le32 "$cfg" $((48 + 4 * 2)))" -eq $((0x77)) ] || fail "thrust's character in the file is not w"
 
 # Started again in the same folder, the game reads the binding back.
-(cd "$WORK_DIR" && exec "$QUARN") > "$WORK_DIR/out.log" 2>&1 &
-GAME_PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
-    fail "no window after the restart"
-xdotool windowfocus --sync "$WID" 2>/dev/null || true
-sleep 0.5
+start_game_in_work_dir
 window_geometry
 
 # The attract loop shows the credits and keys page now and then, in turn with

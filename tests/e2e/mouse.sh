@@ -16,14 +16,8 @@ for value in "${settings[@]}"; do
 done > "$WORK_DIR/Daruzov2.cfg"
 [ "$(stat -c %s "$WORK_DIR/Daruzov2.cfg")" -eq 104 ] || fail "the settings file is not 104 bytes"
 
-# As start_game, in the directory that already holds the settings file.
-(cd "$WORK_DIR" && exec "$QUARN") > "$WORK_DIR/out.log" 2>&1 &
-GAME_PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
-    fail "no visible window titled Quarn Blitzvane"
-[ -n "$WID" ] || fail "no window id"
-xdotool windowfocus --sync "$WID" 2>/dev/null || true
-sleep 0.5
+# In the directory that already holds the settings file.
+start_game_in_work_dir
 window_geometry
 # The client is the bottom 700 rows; its centre on the screen.
 CX=$((WIN_X + WIN_W / 2))

@@ -30,7 +30,13 @@ pass() {
 # its window; sets GAME_PID, WORK_DIR and WID.
 start_game() {
     WORK_DIR=$(mktemp -d)
-    (cd "$WORK_DIR" && exec "$QUARN") > "$WORK_DIR/out.log" 2>&1 &
+    start_game_in_work_dir
+}
+
+# Starts the game again in WORK_DIR, with whatever files that already holds
+# (a restart, or files a test put there first); sets GAME_PID and WID.
+start_game_in_work_dir() {
+    (cd "$WORK_DIR" && exec "$QUARN") >> "$WORK_DIR/out.log" 2>&1 &
     GAME_PID=$!
     WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
         fail "no visible window titled Quarn Blitzvane"
