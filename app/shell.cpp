@@ -8,6 +8,7 @@
 #include "objects/random.h"
 #include "play/state.h"
 #include "store/hiscores.h"
+#include "store/settings.h"
 
 // The values of a fresh start; reset_start_values sets the same ones, and a
 // test checks that the two agree.
@@ -42,6 +43,8 @@ void reset_start_values()
     reset_play_values();
     reset_bindings();
     for (HiScoreEntry& row : hiScores) row = HiScoreEntry{};
+    keepHiscoreFile = false;
+    keepSettingsFile = false;
     for (char& c : enteredName) c = '\0';
     clientWidth = 0;
     clientHeight = 0;

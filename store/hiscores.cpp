@@ -8,9 +8,11 @@
 #include <iterator>
 
 #include "store/atomic_file.h"
+#include "store/file_access.h"
 #include "store/fields.h"
 
 HiScoreEntry hiScores[HISCORE_ROWS] = {};
+bool keepHiscoreFile = false;
 
 namespace {
 
@@ -60,8 +62,13 @@ void write_rows(std::FILE* out)
 
 void load_hiscores()
 {
-    std::FILE* file = std::fopen(HISCORE_FILE, "rb");
-    if (file == nullptr) {
+    remove_save_leftovers(HISCORE_FILE);
+    std::FILE* file = nullptr;
+    const FileOpen opened = open_for_reading(HISCORE_FILE, &file);
+    // Scores that are there but cannot be read are still the player's: this
+    // run plays with the defaults and leaves the file alone.
+    keepHiscoreFile = opened == FileOpen::Unreadable;
+    if (opened != FileOpen::Opened) {
         default_hiscores();
         save_hiscores();
         return;
@@ -87,6 +94,7 @@ void default_hiscores()
 
 void save_hiscores()
 {
+    if (keepHiscoreFile) return;
     write_file_atomically(HISCORE_FILE, write_rows);
 }
 

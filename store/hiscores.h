@@ -23,17 +23,22 @@ struct HiScoreEntry {
 
 // Best first; all zero until the file is loaded.
 extern HiScoreEntry hiScores[HISCORE_ROWS];
+// True when the last load found a file it could not read (no read right, a
+// FIFO, a folder): the run then never writes over it.
+extern bool keepHiscoreFile;
 
 // Fills the table from its file, or with the default table (which is then
 // written out) when there is no file; called once while the main window is
 // created. Rows the file does not wholly hold keep their values; bytes past
-// the tenth row are ignored.
+// the tenth row are ignored. An unreadable file gives the default table and is
+// kept; what earlier saves were killed in the middle of is removed first.
 void load_hiscores();
 // Puts the default table into hiScores; only the names' terminated texts are
 // written, the bytes after them keep their values.
 void default_hiscores();
 // Replaces the file with the table, 200 bytes; called at first start, after a
-// name entry and on every exit. A failure leaves the old file and is silent.
+// name entry and on every exit. A failure leaves the old file and is silent;
+// a kept file is not written.
 void save_hiscores();
 
 // The row's name as a terminated text of at most 12 characters, in `text`.

@@ -9,6 +9,9 @@
 #include "controls/bindings.h"
 #include "store/atomic_file.h"
 #include "store/fields.h"
+#include "store/file_access.h"
+
+bool keepSettingsFile = false;
 
 namespace {
 
@@ -35,8 +38,13 @@ bool read_options(std::FILE* in)
 
 void load_settings()
 {
-    std::FILE* file = std::fopen(SETTINGS_FILE, "rb");
-    if (file == nullptr) return;
+    remove_save_leftovers(SETTINGS_FILE);
+    std::FILE* file = nullptr;
+    const FileOpen opened = open_for_reading(SETTINGS_FILE, &file);
+    // Settings that are there but cannot be read stay as they are; this run
+    // uses the start values and never writes over them.
+    keepSettingsFile = opened == FileOpen::Unreadable;
+    if (opened != FileOpen::Opened) return;
     const bool whole = read_options(file);
     // Any saveOnExit and detailLevel are taken as stored; only the language
     // must name a row of the language table.
@@ -48,5 +56,6 @@ void load_settings()
 
 void save_settings()
 {
+    if (keepSettingsFile) return;
     write_file_atomically(SETTINGS_FILE, write_settings);
 }

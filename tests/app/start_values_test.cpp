@@ -16,6 +16,7 @@
 #include "objects/random.h"
 #include "play/state.h"
 #include "store/hiscores.h"
+#include "store/settings.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ const std::vector<Global> globals = {
     GLOBAL(rearGun), GLOBAL(playerShip), GLOBAL(blackHoleZone), GLOBAL(bigSpace), GLOBAL(keyBindings),
     GLOBAL(mouseControl), GLOBAL(mouseBindings), GLOBAL(joystickSelect), GLOBAL(joystickBindings),
     GLOBAL(mouseInputState), GLOBAL(mouseActionState), GLOBAL(joystickActionState), GLOBAL(hiScores),
-    GLOBAL(enteredName), GLOBAL(clientWidth), GLOBAL(clientHeight),
+    GLOBAL(enteredName), GLOBAL(clientWidth), GLOBAL(clientHeight), GLOBAL(keepHiscoreFile),
+    GLOBAL(keepSettingsFile),
 };
 
 // Compares every global before and after the reset; the names of those that

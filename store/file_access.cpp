@@ -1,0 +1,70 @@
+#include "store/file_access.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t TEMPORARY_SUFFIX = 6;  // what mkstemp puts in place of XXXXXX
+
+// A name that write_file_atomically may have given a temporary file of `base`.
+bool is_temporary_of(const char* name, const std::string& base)
+{
+    const std::size_t length = std::strlen(name);
+    if (length != base.size() + 1 + TEMPORARY_SUFFIX || base.compare(0, base.size(), name, base.size()) != 0 ||
+        name[base.size()] != '.')
+        return false;
+    for (const char* c = name + base.size() + 1; *c; ++c)
+        if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+    return true;
+}
+
+}  // namespace
+
+FileOpen open_for_reading(const char* path, std::FILE** file)
+{
+    *file = nullptr;
+    // Non-blocking, so that a FIFO opens at once and can be turned away.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileOpen::Missing : FileOpen::Unreadable;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return FileOpen::Unreadable;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    *file = fdopen(fd, "rb");
+    if (*file == nullptr) {
+        close(fd);
+        return FileOpen::Unreadable;
+    }
+    return FileOpen::Opened;
+}
+
+void remove_save_leftovers(const char* path)
+{
+    const std::string whole(path);
+    const std::size_t slash = whole.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : whole.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    DIR* folder = opendir(directory.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = readdir(folder)) {
+        if (!is_temporary_of(entry->d_name, base)) continue;
+        struct stat info {};
+        // Only plain files of our own: never a link, a folder or another user's file.
+        if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != geteuid())
+            continue;
+        unlinkat(dirfd(folder), entry->d_name, 0);
+    }
+    closedir(folder);
+}

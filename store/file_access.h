@@ -1,0 +1,20 @@
+// Opening the game's files for reading without ever hanging on them or losing
+// them, and tidying what an interrupted save left behind.
+#pragma once
+
+#include <cstdio>
+
+enum class FileOpen {
+    Missing,     // no file of that name: the caller uses its defaults and may create one
+    Opened,      // a regular file, open for binary reading
+    Unreadable,  // something of that name that cannot be read: keep it as it is
+};
+
+// Opens `path` for binary reading when it is a regular file this user may read;
+// `*file` is then the open stream. A FIFO, a device or a folder of that name
+// counts as unreadable, and opening never blocks on one.
+FileOpen open_for_reading(const char* path, std::FILE** file);
+
+// Removes the temporary files that saves of `path` were killed in the middle
+// of: regular files of this user named `path`, a dot and six letters or digits.
+void remove_save_leftovers(const char* path);

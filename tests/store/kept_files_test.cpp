@@ -1,0 +1,122 @@
+// Files that are there but cannot be read are the player's all the same: the
+// run goes on with the defaults and never writes over them. What killed saves
+// left behind is tidied at the next start.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "store/hiscores.h"
+#include "store/settings.h"
+#include "tests/store/store_fixture.h"
+
+namespace {
+
+struct GameFile {
+    const char* name;
+    void (*load)();
+    void (*save)();
+    bool (*has_defaults)();
+};
+
+const GameFile gameFiles[] = {
+    {HISCORE_FILE, load_hiscores, save_hiscores,
+     [] { return std::strcmp(hiScores[0].name, "Pemba") == 0 && hiScores[9].score == 100; }},
+    {SETTINGS_FILE, load_settings, save_settings, [] { return saveOnExit == 1 && detailLevel == 201; }},
+};
+
+// Loads and saves `file` in a child process, here in this directory, as a
+// user who may not read a mode-000 file (this one, or nobody when the tests
+// run as root). The child's status: 0 when the load gave the defaults.
+int load_and_save_as_ordinary_user(const GameFile& file)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        file.load();
+        const bool defaults = file.has_defaults();
+        file.save();
+        _exit(defaults ? 0 : 1);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsKeptByteForByte)
+{
+    // Writable by anyone, so that nothing but the missing read right stops a save.
+    ASSERT_EQ(chmod(scratch->path().c_str(), 0777), 0);
+    const Bytes stored(120, 0x5A);
+    for (const GameFile& file : gameFiles) {
+        put_file(file.name, stored);
+        ASSERT_EQ(chmod(file.name, 0), 0);
+        EXPECT_EQ(load_and_save_as_ordinary_user(file), 0) << file.name;
+        ASSERT_EQ(chmod(file.name, 0600), 0);
+        EXPECT_EQ(file_bytes(file.name), stored) << file.name;
+        EXPECT_EQ(scratch->entries(), std::vector<std::string>{file.name});
+        std::remove(file.name);
+    }
+}
+
+TEST_F(StoreTest, AFifoOrFolderOfTheNameIsNeitherReadNorReplaced)
+{
+    // A FIFO without a writer would block an ordinary open for ever.
+    const std::pair<const char*, int (*)(const char*)> kinds[] = {
+        {"FIFO", [](const char* name) { return mkfifo(name, 0600); }},
+        {"folder", [](const char* name) { return mkdir(name, 0700); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const GameFile& file : gameFiles) {
+            reset_start_values();
+            ASSERT_EQ(make(file.name), 0);
+            file.load();
+            EXPECT_TRUE(file.has_defaults()) << kind << " " << file.name;
+            file.save();
+            struct stat info {};
+            ASSERT_EQ(lstat(file.name, &info), 0);
+            EXPECT_FALSE(S_ISREG(info.st_mode)) << kind << " " << file.name << " was replaced";
+            EXPECT_EQ(scratch->entries(), std::vector<std::string>{file.name});
+            std::remove(file.name);
+        }
+    }
+}
+
+TEST_F(StoreTest, AFileThatCanBeReadAgainIsSavedAgain)
+{
+    mkdir(HISCORE_FILE, 0700);
+    load_hiscores();
+    rmdir(HISCORE_FILE);
+    load_hiscores();
+    save_hiscores();
+    EXPECT_EQ(file_bytes(HISCORE_FILE).size(), HISCORE_FILE_SIZE);
+}
+
+TEST_F(StoreTest, TheStartRemovesOnlyTheTemporaryFilesOfKilledSaves)
+{
+    const char* leftovers[] = {"Hiscore.bin.a1B2c3", "Hiscore.bin.ZZZZZZ", "Daruzov2.cfg.x9Y8z7"};
+    const char* others[] = {
+        "Hiscore.bin.abcde",    // five characters
+        "Hiscore.bin.abcdefg",  // seven
+        "Hiscore.bin.ab-def",   // not mkstemp's letters
+        "Hiscore.binXabcdef",   // no dot
+        "Notes.bin.abcdef",     // another file's
+        "Daruzov2.cfg",         // the file itself
+    };
+    for (const char* name : leftovers) put_file(name, Bytes(7, 1));
+    for (const char* name : others) put_file(name, Bytes(7, 2));
+    ASSERT_EQ(mkdir("Hiscore.bin.folder", 0700), 0);
+    ASSERT_EQ(symlink("Notes.bin.abcdef", "Daruzov2.cfg.linkto"), 0);
+    load_hiscores();
+    load_settings();
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    expected.insert(expected.end(), {"Daruzov2.cfg.linkto", "Hiscore.bin", "Hiscore.bin.folder"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(scratch->entries(), expected);
+}
