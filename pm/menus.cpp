@@ -81,6 +81,14 @@ void item_chosen(HWND menu, USHORT id)
         WinPostMsg(frame->client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
+// The toolkit's action of a text item of `menu`; choosing it posts the item's command.
+QAction* text_action(HWND menu, const MenuItemEntry& item)
+{
+    auto* action = new QAction(toolkit_text(item.text), window_slot(menu)->widget);
+    QObject::connect(action, &QAction::triggered, [menu, id = item.id] { item_chosen(menu, id); });
+    return action;
+}
+
 HWND create_menu_window(HWND parent, HWND owner, USHORT id, QWidget* widget)
 {
     HWND hwnd = window_create(WindowKind::Menu, parent, owner, id);
@@ -119,14 +127,47 @@ void add_items(HWND menu, const MenuTemplate& source, ULONG* next, LONG depth)
             item.submenu = create_menu_window(menu, menu, t.id, sub);
             add_items(item.submenu, source, next, depth + 1);
         } else {
-            QString text = toolkit_text(item.text);
-            item.action = bar ? bar->addAction(text) : popup->addAction(text);
-            QObject::connect(item.action, &QAction::triggered, [menu, id = t.id] { item_chosen(menu, id); });
+            item.action = text_action(menu, item);
+            widget->addAction(item.action);
         }
         item.action->setData(QVariant::fromValue<int>(item.id));
         show_attributes(item);
         window_slot(menu)->items.push_back(item);
     }
+}
+
+// MM_INSERTITEM: a text item or a separator at `iPosition` of the menu
+// itself (MIT_END appends). Returns the item's position, MIT_ERROR when the
+// item cannot be inserted.
+MRESULT insert_item(HWND menu, MPARAM mp1, MPARAM mp2)
+{
+    WindowSlot* entry = window_slot(menu);
+    const auto* in = static_cast<const MENUITEM*>(PVOIDFROMMP(mp1));
+    if (!entry || entry->kind != WindowKind::Menu || !entry->widget || !in || (in->afStyle & MIS_SUBMENU))
+        return MRFROMSHORT(MIT_ERROR);
+    const int count = static_cast<int>(entry->items.size());
+    const int position = in->iPosition == MIT_END ? count : in->iPosition;
+    if (position < 0 || position > count)
+        return MRFROMSHORT(MIT_ERROR);
+
+    MenuItemEntry item;
+    item.id = in->id;
+    item.style = in->afStyle;
+    item.attribute = in->afAttribute;
+    const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
+    item.text = text && !(in->afStyle & MIS_SEPARATOR) ? text : "";
+    if (in->afStyle & MIS_SEPARATOR) {
+        item.action = new QAction(entry->widget);
+        item.action->setSeparator(true);
+    } else {
+        item.action = text_action(menu, item);
+    }
+    item.action->setData(QVariant::fromValue<int>(item.id));
+    QAction* before = position < count ? entry->items[position].action.data() : nullptr;
+    entry->widget->insertAction(before, item.action);
+    show_attributes(item);
+    entry->items.insert(entry->items.begin() + position, item);
+    return MRFROMSHORT(position);
 }
 
 MRESULT query_item(HWND menu, MPARAM mp1, MPARAM mp2)
@@ -222,6 +263,8 @@ HWND menu_create(HWND frame, ULONG id, QWidget* frameWidget)
 MRESULT EXPENTRY menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     switch (msg) {
+    case MM_INSERTITEM:
+        return insert_item(hwnd, mp1, mp2);
     case MM_QUERYITEM:
         return query_item(hwnd, mp1, mp2);
     case MM_SETITEMTEXT:

@@ -156,6 +156,50 @@ TEST_F(Menus, AChosenItemPostsItsCommandAndKeepsTheProgramsCheckMark)
     EXPECT_FALSE(action(308)->isChecked());
 }
 
+TEST_F(Menus, InsertedItemsTakeTheirPlaceAndPostTheirCommands)
+{
+    MENUITEM game;
+    ASSERT_TRUE(query(menu, 1000, false, &game));
+    const HWND sub = game.hwndSubMenu;
+    const LONG before = LONGFROMMR(WinSendMsg(sub, MM_QUERYITEMCOUNT, MPVOID, MPVOID));
+    auto insert = [&](SHORT position, USHORT style, USHORT attribute, USHORT id, const char* text) {
+        MENUITEM item = {position, style, attribute, id, 0, 0};
+        return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sub, MM_INSERTITEM, MPFROMP(&item), MPFROMP(text))));
+    };
+    EXPECT_EQ(insert(1, MIS_TEXT, MIA_CHECKED, 105, "~Watch\tCtrl+W"), 1);
+    EXPECT_EQ(insert(MIT_END, MIS_SEPARATOR, 0, 65535, nullptr), before + 1);
+    EXPECT_EQ(insert(MIT_END, MIS_TEXT, MIA_DISABLED, 106, "~Last"), before + 2);
+    // Outside the menu, or opening a submenu it does not have: refused.
+    EXPECT_EQ(insert(static_cast<SHORT>(before + 4), MIS_TEXT, 0, 107, "x"), MIT_ERROR);
+    EXPECT_EQ(insert(-2, MIS_TEXT, 0, 107, "x"), MIT_ERROR);
+    EXPECT_EQ(insert(0, MIS_TEXT | MIS_SUBMENU, 0, 107, "x"), MIT_ERROR);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(sub, MM_QUERYITEMCOUNT, MPVOID, MPVOID)), before + 3);
+
+    // The toolkit shows them where the menu has them.
+    const QList<QAction*> shown = qobject_cast<QMenu*>(window_slot(sub)->widget)->actions();
+    ASSERT_EQ(shown.size(), before + 3);
+    EXPECT_EQ(shown[0], action(101));
+    EXPECT_EQ(shown[1], action(105));
+    EXPECT_EQ(shown[1]->text(), QStringLiteral("&Watch\tCtrl+W"));
+    EXPECT_TRUE(shown[1]->isChecked());
+    EXPECT_TRUE(shown[before + 1]->isSeparator());
+    EXPECT_FALSE(action(106)->isEnabled());
+
+    // They answer the menu messages like the template's items.
+    MENUITEM found;
+    ASSERT_TRUE(query(menu, 105, true, &found));
+    EXPECT_EQ(found.iPosition, 1);
+    ASSERT_TRUE(query(sub, 103, false, &found));
+    EXPECT_EQ(found.iPosition, 2);
+    EXPECT_TRUE(set_attributes(105, MIA_CHECKED, 0));
+    EXPECT_FALSE(action(105)->isChecked());
+    action(105)->trigger();
+    std::vector<QMSG> queued = drain_queue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].hwnd, w.client);
+    EXPECT_EQ(SHORT1FROMMP(queued[0].mp1), 105);
+}
+
 TEST_F(Menus, ADestroyedSubmenuLeavesItsItemWithoutIt)
 {
     MENUITEM detail;
