@@ -2,7 +2,13 @@
 // sees them.
 #include "pm/accelerators.h"
 
+#include "pm/layer.h"
+#include "pm/window_table.h"
+
 namespace {
+
+// The table of the queue: it applies in every frame, after the frame's own.
+const AccelTable* queueTable = nullptr;
 
 bool entry_matches(const AccelEntry& entry, USHORT flags, USHORT character, USHORT vkey, UCHAR scan)
 {
@@ -47,4 +53,44 @@ bool accel_translate(const AccelTable* table, const QMSG& keyMessage, USHORT* co
         }
     }
     return false;
+}
+
+const AccelTable* accel_queue_table()
+{
+    return queueTable;
+}
+
+void accel_forget_queue_table()
+{
+    queueTable = nullptr;
+}
+
+HACCEL WinLoadAccelTable(HAB, HMODULE, ULONG idAccelTable)
+{
+    // A handle is the table's place in the directory, counted from 1.
+    for (ULONG i = 0; i < programResources.accelTableCount; ++i)
+        if (programResources.accelTables[i].id == idAccelTable)
+            return i + 1;
+    return NULLHANDLE;
+}
+
+BOOL WinSetAccelTable(HAB, HACCEL haccel, HWND hwndFrame)
+{
+    const AccelTable* table = nullptr;
+    if (haccel != NULLHANDLE) {
+        if (haccel > programResources.accelTableCount)
+            return FALSE;
+        table = &programResources.accelTables[haccel - 1];
+    }
+    if (hwndFrame == NULLHANDLE) {
+        if (!layer_running())
+            return FALSE;
+        queueTable = table;
+        return TRUE;
+    }
+    WindowSlot* frame = window_slot(hwndFrame);
+    if (!frame || frame->kind != WindowKind::Frame)
+        return FALSE;
+    frame->accelerators = table;
+    return TRUE;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pm/accelerators.h"
 #include "pm/keyboard.h"
 #include "pm/layer.h"
 #include "pm/presspace.h"
@@ -62,6 +63,7 @@ BOOL WinTerminate(HAB hab)
     presspaces_close_all();
     queue_clear();
     keyboard_clear();
+    accel_forget_queue_table();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     queueCreated = false;
     running = false;

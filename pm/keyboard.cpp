@@ -363,15 +363,17 @@ bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2)
 
 namespace {
 
-// The frame's accelerator table sees every key press before the window:
-// true when it made `mp1`, `mp2` a command. The key of a disabled menu item
-// does nothing, as choosing the item cannot; commands that no item carries
-// always pass.
+// The frame's accelerator table, and then the queue's, see every key press
+// before the window: true when one made `mp1`, `mp2` a command. The key of a
+// disabled menu item does nothing, as choosing the item cannot; commands that
+// no item carries always pass.
 bool apply_accelerator(HWND frame, HWND hwnd, MPARAM mp1, MPARAM mp2)
 {
     WindowSlot* entry = window_slot(frame);
     USHORT command = 0;
-    if (!entry || !accel_translate(entry->accelerators, QMSG{hwnd, WM_CHAR, mp1, mp2, 0, {0, 0}, 0}, &command))
+    const QMSG key{hwnd, WM_CHAR, mp1, mp2, 0, {0, 0}, 0};
+    if (!entry || (!accel_translate(entry->accelerators, key, &command) &&
+                   !accel_translate(accel_queue_table(), key, &command)))
         return false;
     HWND target = window_slot(entry->client) ? entry->client : hwnd;
     if (!menu_item_disabled(entry->menu, command))

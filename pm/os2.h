@@ -422,6 +422,11 @@ BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyl
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
                         PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod, ULONG idResources,
                         HWND* phwndClient);
+// Accelerator table `idAccelTable` of the game's resources; NULLHANDLE when
+// there is none. WinSetAccelTable makes it the table of `hwndFrame`, or with
+// NULLHANDLE the queue's, which applies in every frame after the frame's own.
+HACCEL WinLoadAccelTable(HAB hab, HMODULE hmod, ULONG idAccelTable);
+BOOL WinSetAccelTable(HAB hab, HACCEL haccel, HWND hwndFrame);
 // Destroys a window with its children and the windows it owns. WM_DESTROY
 // reaches the window first, while its children still exist, and then each
 // child; afterwards no record names the window any more.

@@ -85,6 +85,44 @@ TEST_F(Keyboard, TheKeyOfADisabledMenuItemDoesNothing)
     EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), 101);
 }
 
+TEST_F(Keyboard, TheQueuesTableAppliesAfterTheFramesOwn)
+{
+    const HAB hab = test_anchor_block();
+    EXPECT_EQ(WinLoadAccelTable(hab, 0, 77), 0u);
+    const HACCEL added = WinLoadAccelTable(hab, 0, 2);
+    ASSERT_NE(added, 0u);
+    // Before the queue has it, F11 is a plain key.
+    QMSG qmsg = press(Qt::Key_F11, Qt::NoModifier, QString(), 87);
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_CHAR));
+    ASSERT_TRUE(WinSetAccelTable(hab, added, 0));
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        quint32 evdev;
+        USHORT command;
+    };
+    const Case cases[] = {
+        // key           modifiers                                text    evdev  command
+        {Qt::Key_F11,    Qt::NoModifier,                          "",     87,    311},
+        {Qt::Key_Return, Qt::AltModifier,                         "\r",   28,    311},
+        {Qt::Key_S,      Qt::ControlModifier | Qt::ShiftModifier, "\x13", 31,    310},
+        // The frame's own table still comes first.
+        {Qt::Key_N,      Qt::ControlModifier,                     "\x0e", 49,    101},
+    };
+    for (const Case& c : cases) {
+        qmsg = press(c.key, c.modifiers, QString::fromLatin1(c.text), c.evdev);
+        EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_COMMAND)) << c.command;
+        EXPECT_EQ(SHORT1FROMMP(qmsg.mp1), c.command);
+    }
+    // Return without Alt stays a key.
+    qmsg = press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 28);
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_CHAR));
+    ASSERT_TRUE(WinSetAccelTable(hab, 0, 0));
+    qmsg = press(Qt::Key_F11, Qt::NoModifier, QString(), 87);
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_CHAR));
+}
+
 TEST_F(Keyboard, APlainLetterIsACharacterForTheFocusWindow)
 {
     QMSG qmsg = press(Qt::Key_N, Qt::NoModifier, QStringLiteral("n"), 49);
