@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/about.h"
+#include "app/additions.h"
 #include "app/frame_controls.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
@@ -144,8 +145,13 @@ void run_command(USHORT id)
     case ID_FRAME_CONTROLS: toggle_frame_controls(); break;
     case ID_KEY_MAPPING: key_mapping(); break;
     case ID_ABOUT: run_about_box(); break;
+    case ID_SOUND: toggle_sound(); break;
+    case ID_FULL_SCREEN: toggle_full_screen(); break;
     default:
-        if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST) apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
+        if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST) {
+            apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
+            label_menu_additions(menuWindow, language);
+        }
         // Everything else, the Esc accelerator's 104 among it, is ignored.
         break;
     }

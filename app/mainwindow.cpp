@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/additions.h"
 #include "app/client.h"
 #include "app/language.h"
 #include "app/menu_state.h"
@@ -13,6 +14,7 @@
 #include "objects/draw.h"
 #include "play/step.h"
 #include "store/hiscores.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 
 HAB anchorBlock = NULLHANDLE;
@@ -93,6 +95,9 @@ void create_client(HWND client)
     open_joystick();
     apply_menu_state();
     apply_language(menuWindow, language);
+    // What the game has beside its menu comes last, in the language just set.
+    load_quarn_ini();
+    add_menu_additions(menuWindow);
 }
 
 void size_client(MPARAM sizes)

@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "app/additions.h"
 #include "app/name_dialog.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
@@ -8,6 +9,7 @@
 #include "objects/random.h"
 #include "play/state.h"
 #include "store/hiscores.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 
 // The values of a fresh start; reset_start_values sets the same ones, and a
@@ -45,6 +47,10 @@ void reset_start_values()
     for (HiScoreEntry& row : hiScores) row = HiScoreEntry{};
     keepHiscoreFile = false;
     keepSettingsFile = false;
+    soundOn = 1;
+    fullScreenOn = 0;
+    rumbleOn = 1;
+    forget_quarn_ini();
     for (char& c : enteredName) c = '\0';
     clientWidth = 0;
     clientHeight = 0;

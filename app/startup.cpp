@@ -7,6 +7,7 @@
 #include "objects/lists.h"
 #include "objects/trig.h"
 #include "store/hiscores.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 
 void start_program()
@@ -35,6 +36,7 @@ int exit_sequence()
 {
     save_hiscores();
     if (saveOnExit != 0) save_settings();
+    save_quarn_ini();
     shutdown_controls();
     clear_lists();
     destroy_title_letters();

@@ -1,9 +1,12 @@
 // The directory of the program's resources, by kind; the window layer finds
-// menu 1, accelerator table 1, icon 1 and the dialogs here.
+// menu 1, accelerator tables 1 and 2, icon 1 and the dialogs here.
 #include "resources/dialogs.h"
 #include "resources/resources.h"
 
 namespace {
+
+// Copies of the tables, which are constant from the start of the program.
+const AccelTable accelTables[] = {mainAccelerators, addedAccelerators};
 
 // The layer looks a dialog up by its id.
 const DialogTemplate* const dialogs[] = {
@@ -14,7 +17,7 @@ const DialogTemplate* const dialogs[] = {
 
 const ResourceDirectory programResources = {
     &mainMenu,         1,
-    &mainAccelerators, 1,
+    accelTables,       2,
     &mainIcon,         1,
     dialogs,           6,
 };

@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "store/hiscores.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 #include "tests/support/scratch_dir.h"
 
@@ -34,8 +35,8 @@ long size_of(const char* name)
 
 // The whole program in an empty directory of its own, which is gone when it
 // returns. The status is the program's, or 100 + what went wrong with the
-// files it left: the high-score file must be 200 bytes, and the settings file
-// 104 bytes or, with `saveOnExit` off, absent.
+// files it left: the high-score file must be 200 bytes, the settings file
+// 104 bytes or, with `saveOnExit` off, absent, and Quarn.ini there either way.
 int run_program_once(void (*quit)(), LONG startSaveOnExit)
 {
     ScratchDirectory scratch;
@@ -47,6 +48,7 @@ int run_program_once(void (*quit)(), LONG startSaveOnExit)
     if (size_of(HISCORE_FILE) != static_cast<long>(HISCORE_FILE_SIZE)) return 101;
     const long settings = size_of(SETTINGS_FILE);
     if (settings != (startSaveOnExit != 0 ? static_cast<long>(SETTINGS_FILE_SIZE) : -1)) return 102;
+    if (size_of(QUARN_INI_FILE) <= 0) return 103;
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/additions.h"
 #include "app/name_dialog.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
@@ -16,6 +17,7 @@
 #include "objects/random.h"
 #include "play/state.h"
 #include "store/hiscores.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 
 namespace {
@@ -38,7 +40,7 @@ const std::vector<Global> globals = {
     GLOBAL(mouseControl), GLOBAL(mouseBindings), GLOBAL(joystickSelect), GLOBAL(joystickBindings),
     GLOBAL(mouseInputState), GLOBAL(mouseActionState), GLOBAL(joystickActionState), GLOBAL(hiScores),
     GLOBAL(enteredName), GLOBAL(clientWidth), GLOBAL(clientHeight), GLOBAL(keepHiscoreFile),
-    GLOBAL(keepSettingsFile),
+    GLOBAL(keepSettingsFile), GLOBAL(soundOn), GLOBAL(fullScreenOn), GLOBAL(rumbleOn), GLOBAL(keepQuarnIni),
 };
 
 // Compares every global before and after the reset; the names of those that

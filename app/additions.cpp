@@ -1,0 +1,97 @@
+#include "app/additions.h"
+
+#include <iterator>
+
+#include "app/language.h"
+#include "app/mainwindow.h"
+#include "app/menu_items.h"
+#include "store/quarn_ini.h"
+
+LONG soundOn = 1;
+LONG fullScreenOn = 0;
+LONG rumbleOn = 1;
+
+namespace {
+
+struct AddedItem {
+    USHORT submenu;    // the menu bar item whose submenu gets the item
+    USHORT after;      // the item it follows there
+    USHORT id;
+    USHORT attribute;  // MIA_* at creation
+};
+
+constexpr AddedItem addedItems[] = {
+    // submenu          after               id               attribute
+    {  ID_GAME_MENU,    ID_PLAY,            ID_WATCH_REPLAY, MIA_DISABLED },
+    {  ID_OPTIONS_MENU, ID_FRAME_CONTROLS,  ID_SOUND,        0 },
+    {  ID_OPTIONS_MENU, ID_SOUND,           ID_FULL_SCREEN,  0 },
+};
+constexpr int ADDED_ITEMS = static_cast<int>(std::size(addedItems));
+
+// Texts of the added items, language by language in the order of addedItems.
+// The mnemonics are letters that no other item of the same menu uses.
+constexpr const char* addedTexts[LANGUAGE_COUNT][ADDED_ITEMS] = {
+    // Watch Best Game                      Sound                  Full Screen
+    {"~Watch Best Game\tCtrl+W",            "S~ound\tCtrl+S",      "F~ull Screen\tF11"},        // English
+    {"~Ver mejor partida\tCtrl+W",          "~Sonido\tCtrl+S",     "~Pantalla completa\tF11"},  // Spanish
+    {"~Beste spel bekijken\tCtrl+W",        "~Geluid\tCtrl+S",     "~Volledig scherm\tF11"},    // Dutch
+    {"Bestes Spiel ~ansehen\tCtrl+W",       "~Ton\tCtrl+S",        "~Vollbild\tF11"},           // German
+    {"~Voir la meilleure partie\tCtrl+W",   "S~on\tCtrl+S",        "~Plein ecran\tF11"},        // French
+    {"Guarda la ~migliore partita\tCtrl+W", "S~uono\tCtrl+S",      "Schermo ~intero\tF11"},     // Italian
+};
+
+// Position of item `id` in `menu`, MIT_END when it is not there.
+SHORT position_after(HWND menu, USHORT id)
+{
+    MENUITEM item = {};
+    if (!WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(id, FALSE), MPFROMP(&item))) return MIT_END;
+    return static_cast<SHORT>(item.iPosition + 1);
+}
+
+void check_choice(USHORT id, LONG on)
+{
+    check_item(id, on != 0);
+}
+
+}  // namespace
+
+const char* added_item_text(USHORT id, LONG l)
+{
+    for (int k = 0; k < ADDED_ITEMS; ++k)
+        if (addedItems[k].id == id) return addedTexts[l][k];
+    return nullptr;
+}
+
+void add_menu_additions(HWND menu)
+{
+    for (int k = 0; k < ADDED_ITEMS; ++k) {
+        const AddedItem& added = addedItems[k];
+        const HWND submenu = query_submenu(menu, added.submenu);
+        if (!submenu) continue;
+        MENUITEM item = {position_after(submenu, added.after), MIS_TEXT, added.attribute, added.id, NULLHANDLE, 0};
+        WinSendMsg(submenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(addedTexts[language][k]));
+    }
+    check_choice(ID_SOUND, soundOn);
+    check_choice(ID_FULL_SCREEN, fullScreenOn);
+    WinSetAccelTable(anchorBlock, WinLoadAccelTable(anchorBlock, NULLHANDLE, ADDED_ACCELERATORS), NULLHANDLE);
+}
+
+void label_menu_additions(HWND menu, LONG l)
+{
+    for (int k = 0; k < ADDED_ITEMS; ++k)
+        WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(addedItems[k].id), MPFROMP(addedTexts[l][k]));
+}
+
+void toggle_sound()
+{
+    soundOn = soundOn ? 0 : 1;
+    check_choice(ID_SOUND, soundOn);
+    save_quarn_ini();
+}
+
+void toggle_full_screen()
+{
+    fullScreenOn = fullScreenOn ? 0 : 1;
+    check_choice(ID_FULL_SCREEN, fullScreenOn);
+    save_quarn_ini();
+}

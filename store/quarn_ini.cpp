@@ -1,0 +1,139 @@
+#include "store/quarn_ini.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/additions.h"
+#include "store/atomic_file.h"
+#include "store/file_access.h"
+
+bool keepQuarnIni = false;
+
+namespace {
+
+struct Choice {
+    const char* key;
+    LONG* value;
+};
+
+const Choice choices[] = {
+    {"sound", &soundOn},
+    {"fullscreen", &fullScreenOn},
+    {"rumble", &rumbleOn},
+};
+
+// The file's lines as the load found them, without their line ends.
+std::vector<std::string> lines;
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string trimmed(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && is_blank(text[first])) ++first;
+    while (last > first && is_blank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+// The choice a line sets, with its value in `*value`; nullptr for any other line.
+const Choice* choice_of(const std::string& line, std::string* value)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) return nullptr;
+    const std::string key = trimmed(line.substr(0, equals));
+    for (const Choice& choice : choices) {
+        if (key != choice.key) continue;
+        *value = trimmed(line.substr(equals + 1));
+        return &choice;
+    }
+    return nullptr;
+}
+
+void apply_line(const std::string& line)
+{
+    std::string value;
+    const Choice* choice = choice_of(line, &value);
+    if (choice == nullptr) return;
+    if (value == "on") *choice->value = 1;
+    if (value == "off") *choice->value = 0;
+}
+
+std::string line_of(const Choice& choice)
+{
+    return std::string(choice.key) + (*choice.value ? "=on" : "=off");
+}
+
+void write_lines(std::FILE* out)
+{
+    bool written[std::size(choices)] = {};
+    for (const std::string& line : lines) {
+        std::string value;
+        const Choice* choice = choice_of(line, &value);
+        const std::string text = choice ? line_of(*choice) : line;
+        if (choice) written[choice - choices] = true;
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fputc('\n', out);
+    }
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        if (written[i]) continue;
+        const std::string text = line_of(choices[i]);
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fputc('\n', out);
+    }
+}
+
+// The whole file when it is no larger than the limit; false otherwise.
+bool read_whole(std::FILE* file, std::string* text)
+{
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text->append(buffer, got);
+        if (text->size() > static_cast<std::size_t>(QUARN_INI_MAX_SIZE)) return false;
+    }
+    return std::ferror(file) == 0;
+}
+
+}  // namespace
+
+void load_quarn_ini()
+{
+    lines.clear();
+    remove_save_leftovers(QUARN_INI_FILE);
+    std::FILE* file = nullptr;
+    const FileOpen opened = open_for_reading(QUARN_INI_FILE, &file);
+    keepQuarnIni = opened == FileOpen::Unreadable;
+    if (opened != FileOpen::Opened) return;
+    std::string text;
+    const bool whole = read_whole(file, &text);
+    std::fclose(file);
+    if (!whole) {
+        keepQuarnIni = true;
+        return;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const std::string& line : lines) apply_line(line);
+}
+
+void save_quarn_ini()
+{
+    if (keepQuarnIni) return;
+    write_file_atomically(QUARN_INI_FILE, write_lines);
+}
+
+void forget_quarn_ini()
+{
+    lines.clear();
+    keepQuarnIni = false;
+}
