@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "objects/bursts.h"
 #include "objects/lists.h"
+#include "play/events.h"
 #include "play/state.h"
 #include "play/world.h"
 
@@ -41,12 +42,15 @@ bool touches(const GameObject* ship, const GameObject* target)
 void contact(GameObject* ship, GameObject* target)
 {
     if (shield >= protectingShield) {
+        raise_play_event(PlayEvent::ShieldHit);
         if (!is_rock(target->type)) {
             target->life = 3;
             particle_burst(target->x, target->y, burstSmall);
+            raise_play_event(PlayEvent::EnemyDestroyed);
         }
     } else {
         gameOver = 1;
+        raise_play_event(PlayEvent::ShipDestroyed);
         ship->life = 3;
         particle_burst(ship->x, ship->y, burstLarge);
         debris_burst(ship->x, ship->y, 5);

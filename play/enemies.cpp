@@ -11,6 +11,7 @@
 #include "objects/motion.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
+#include "play/events.h"
 #include "play/state.h"
 
 namespace {
@@ -52,6 +53,7 @@ void fire_enemy_shot(const Gun& gun, POINTL from, LONG facing)
     GameObject* shot = create_object(TYPE_SHOT, from.x, from.y, facing, gun.speed, DRAW_SEGMENTS, life, gun.color,
                                      shotShape, 2);
     add_list(shot, &worldList);
+    raise_play_event(PlayEvent::EnemyShot);
 }
 
 // Outline point `index` as last drawn; the centre for a shape without it.

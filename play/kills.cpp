@@ -8,6 +8,7 @@
 #include "objects/motion.h"
 #include "objects/random.h"
 #include "play/enemies.h"
+#include "play/events.h"
 #include "play/state.h"
 #include "play/world.h"
 
@@ -23,6 +24,7 @@ enum class Sparks {
 
 struct KillRule {
     LONG type;
+    PlayEvent heard;
     LONG points;
     Sparks sparks;
     LONG debris;
@@ -31,14 +33,14 @@ struct KillRule {
 };
 
 constexpr KillRule killRules[] = {
-    // type               points  sparks                     debris  detailed  breaks
-    {TYPE_ROCK_LARGE,        5,   Sparks::large,              0,     false,    true},
-    {TYPE_ROCK_MEDIUM,      10,   Sparks::medium,             0,     false,    true},
-    {TYPE_ROCK_SMALL,       15,   Sparks::smallWhenDetailed,  3,     false,    false},
-    {TYPE_SATELLITE,        20,   Sparks::medium,             6,     true,     false},
-    {TYPE_FACTORY,          50,   Sparks::large,              9,     false,    false},
-    {TYPE_FIGHTER,          30,   Sparks::medium,             3,     false,    false},
-    {TYPE_GUNSHIP,          40,   Sparks::medium,             5,     false,    false},
+    // type               heard as                       points  sparks                     debris  detailed  breaks
+    {TYPE_ROCK_LARGE,    PlayEvent::LargeRockBroken,       5,   Sparks::large,              0,     false,    true},
+    {TYPE_ROCK_MEDIUM,   PlayEvent::MediumRockBroken,     10,   Sparks::medium,             0,     false,    true},
+    {TYPE_ROCK_SMALL,    PlayEvent::SmallRockBroken,      15,   Sparks::smallWhenDetailed,  3,     false,    false},
+    {TYPE_SATELLITE,     PlayEvent::EnemyDestroyed,       20,   Sparks::medium,             6,     true,     false},
+    {TYPE_FACTORY,       PlayEvent::EnemyDestroyed,       50,   Sparks::large,              9,     false,    false},
+    {TYPE_FIGHTER,       PlayEvent::EnemyDestroyed,       30,   Sparks::medium,             3,     false,    false},
+    {TYPE_GUNSHIP,       PlayEvent::EnemyDestroyed,       40,   Sparks::medium,             5,     false,    false},
 };
 
 // One satellite in five survives a hit and turns hostile.
@@ -90,6 +92,7 @@ void kill_target(GameObject* target)
         return;
     }
     score += rule->points;
+    raise_play_event(rule->heard);
     const LONG debris = rule->debrisWhenDetailed && !detailed() ? 0 : rule->debris;
     if (target->type == TYPE_SATELLITE) {
         // A satellite's wreck flies before its sparks.
@@ -116,6 +119,7 @@ void hit_ship(GameObject* ship, const GameObject* shot)
     --lives;
     if (lives <= 0) {
         gameOver = 1;
+        raise_play_event(PlayEvent::ShipDestroyed);
         if (shield > 3) {
             shield = 3;
         }
@@ -124,6 +128,7 @@ void hit_ship(GameObject* ship, const GameObject* shot)
         return;
     }
     ship->life = 0;
+    raise_play_event(PlayEvent::LifeLost);
     particle_burst(shot->x, shot->y, burstMedium);
     // Thrusting along the shot's line with the old heading restored adds the
     // impulse to the speed without changing the course.

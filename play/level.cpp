@@ -7,6 +7,7 @@
 #include "objects/random.h"
 #include "objects/shapes.h"
 #include "objects/text.h"
+#include "play/events.h"
 #include "play/placement.h"
 #include "play/shield.h"
 #include "play/state.h"
@@ -85,6 +86,7 @@ void setup_level()
     // play the same first level.
     seed_random(static_cast<ULONG>(levelClock()));
     levelActive = 1;
+    raise_play_event(PlayEvent::LevelStart);
 
     const LONG kind = next_random() % levelKinds;
 

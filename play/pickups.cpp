@@ -1,6 +1,7 @@
 // Pickups and their effects on the weapons and the shield.
 #include "play/pickups.h"
 
+#include "play/events.h"
 #include "play/shield.h"
 #include "play/state.h"
 #include "play/world.h"
@@ -83,6 +84,7 @@ void pickup_test(GameObject* pickup)
         return;
     }
     rule->effect();
+    raise_play_event(PlayEvent::PickupTaken);
     pickup->life = 3;
     if (rule->usedUp) {
         pickup->type = TYPE_INERT;

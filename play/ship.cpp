@@ -8,6 +8,7 @@
 #include "objects/motion.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
+#include "play/events.h"
 #include "play/state.h"
 
 namespace {
@@ -69,6 +70,7 @@ void fire_volley(GameObject* ship)
         apply_thrust(ship, recoil.rear);
     }
     fireCooldown = fireDelay;
+    raise_play_event(PlayEvent::PlayerShot);
 }
 
 }  // namespace
@@ -88,6 +90,7 @@ void control_ship()
     if (is_action_active(ACTION_THRUST)) {
         apply_thrust(ship, thrustImpulse);
         exhaust(ship);
+        raise_play_event(PlayEvent::Thrusting);
     }
     if (!is_action_active(ACTION_FIRE) || fireCooldown != 0) {
         return;

@@ -13,6 +13,7 @@
 #include "objects/random.h"
 #include "objects/shapes.h"
 #include "objects/text.h"
+#include "play/events.h"
 #include "play/level.h"
 #include "play/placement.h"
 #include "play/state.h"
@@ -79,6 +80,7 @@ bool run_game_over()
 {
     levelActive = 0;
     if (gameOverTimer == gameOverTicks) {
+        raise_play_event(PlayEvent::GameOver);
         text_to_glyphs(upperTextHeight, 0, "%s", language_text(textGameOver));
         text_to_glyphs(lowerTextHeight, 0, language_text(textScore), score);
         // Posted, so that the entry dialog opens after this tick has finished.
@@ -99,6 +101,7 @@ bool run_game_over()
 
 void celebrate_clear()
 {
+    raise_play_event(PlayEvent::LevelCleared);
     for (LONG i = 0; i < clearBursts; ++i) {
         const LONG x = next_random() % 2000;
         const LONG y = next_random() % 2000;

@@ -9,6 +9,7 @@
 #include "objects/draw.h"
 #include "objects/lists.h"
 #include "objects/shapes.h"
+#include "play/events.h"
 #include "play/ship.h"
 #include "play/state.h"
 #include "play/step.h"
@@ -20,6 +21,13 @@ constexpr unsigned turnLeft = 1u << ACTION_TURN_LEFT;
 constexpr unsigned turnRight = 1u << ACTION_TURN_RIGHT;
 constexpr unsigned thrust = 1u << ACTION_THRUST;
 constexpr unsigned fire = 1u << ACTION_FIRE;
+
+std::vector<PlayEvent> heardEvents;
+
+void hear(PlayEvent event)
+{
+    heardEvents.push_back(event);
+}
 
 class ShipControl : public PlayWindowTest {
 protected:
@@ -181,6 +189,19 @@ TEST_F(ShipControl, ThrustPushesTheShipAndLeavesAPlumeOfExhaust)
             EXPECT_EQ(particle->drawMode, DRAW_PIXEL);
         }
     }
+}
+
+TEST_F(ShipControl, ThrustIsHeardEveryTickAndAVolleyOnce)
+{
+    listen_to_play(hear);
+    heardEvents.clear();
+    hold_actions(thrust | fire);
+    control_ship();
+    control_ship();
+    hold_actions(0);
+    stop_listening_to_play(hear);
+    // The second tick's fire waits for the cooldown; a twin volley is one shot heard.
+    EXPECT_EQ(heardEvents, (std::vector<PlayEvent>{PlayEvent::Thrusting, PlayEvent::PlayerShot, PlayEvent::Thrusting}));
 }
 
 TEST_F(ShipControl, NothingAnswersOnceTheLevelIsClearedOrTheGameIsOver)

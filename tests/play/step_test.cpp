@@ -10,6 +10,7 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
+#include "play/events.h"
 #include "play/state.h"
 #include "play/step.h"
 #include "play/world.h"
@@ -306,8 +307,21 @@ TEST_F(GameStep, WithTwoNodesLeftTheLevelAdvancesOnlyWhileTheShieldIsUp)
     }
 }
 
+namespace {
+
+int gameOversHeard = 0;
+
+void count_game_over(PlayEvent event)
+{
+    if (event == PlayEvent::GameOver) ++gameOversHeard;
+}
+
+}  // namespace
+
 TEST_F(GameStep, GameOverPostsTheScoreOnceAndReturnsToTheTitle)
 {
+    gameOversHeard = 0;
+    listen_to_play(count_game_over);
     lives = 1;
     score = 1234;
     rock(300, 300);
@@ -334,8 +348,10 @@ TEST_F(GameStep, GameOverPostsTheScoreOnceAndReturnsToTheTitle)
     EXPECT_EQ(worldList.head, nullptr);
     EXPECT_EQ(effectList.head, nullptr);
     EXPECT_TRUE(client_invalid());
-    // Posted once, with the score of the tick that ended the game.
+    // Posted once, with the score of the tick that ended the game; heard once.
     EXPECT_EQ(take_hiscore_messages(), (std::vector<LONG>{1234}));
+    stop_listening_to_play(count_game_over);
+    EXPECT_EQ(gameOversHeard, 1);
 }
 
 TEST_F(GameStep, TheShipLostWithTheLastTargetEndsTheGameWithoutAClear)

@@ -1,5 +1,6 @@
 // The world pass: shots, kills and points, ramming with and without the
 // shield, lives and the knock, pickups and the shield outline.
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
+#include "play/events.h"
 #include "play/kills.h"
 #include "play/state.h"
 #include "play/step.h"
@@ -524,4 +526,55 @@ TEST_F(WorldPass, EffectsTumbleAndSparksTurnRedAtTheEnd)
     EXPECT_EQ(colours[12], CLR_BLACK); // life 3 drawn red, then 2: black
     EXPECT_EQ(spark->x, 500 + 13 * 5);
     EXPECT_EQ(debris->facing, (13 * spin) % 360);
+}
+
+namespace {
+
+std::vector<PlayEvent> heardEvents;
+
+void hear(PlayEvent event)
+{
+    heardEvents.push_back(event);
+}
+
+}  // namespace
+
+TEST_F(WorldPass, EachRuleTellsWhatHappenedOnce)
+{
+    using E = PlayEvent;
+    struct Case {
+        const char* what;
+        std::function<void()> set_up;
+        std::vector<PlayEvent> heard;
+    };
+    // Game over keeps the Polygunzz from moving and firing in the shot cases.
+    const Case cases[] = {
+        {"large rock shot", [this] { gameOver = 1; target(TYPE_ROCK_LARGE, 1000, 1000); shot_with_tip_at(990, 1000); },
+         {E::LargeRockBroken}},
+        {"medium rock shot", [this] { gameOver = 1; target(TYPE_ROCK_MEDIUM, 1000, 1000); shot_with_tip_at(990, 1000); },
+         {E::MediumRockBroken}},
+        {"small rock shot", [this] { gameOver = 1; target(TYPE_ROCK_SMALL, 1000, 1000); shot_with_tip_at(990, 1010); },
+         {E::SmallRockBroken}},
+        {"gunship shot", [this] { gameOver = 1; target(TYPE_GUNSHIP, 1000, 1000, gunshipShape, 7); shot_with_tip_at(990, 1000); },
+         {E::EnemyDestroyed}},
+        {"rock rammed", [this] { ship(); target(TYPE_ROCK_LARGE, 1040, 1000); }, {E::ShipDestroyed}},
+        {"rock rammed with the shield", [this] { shield = 100; ship(); target(TYPE_ROCK_LARGE, 1040, 1000); },
+         {E::ShieldHit}},
+        {"factory rammed with the shield", [this] { shield = 100; ship(); target(TYPE_FACTORY, 1060, 1000, factoryShape, 8); },
+         {E::ShieldHit, E::EnemyDestroyed}},
+        {"shot that costs a life", [this] { ship(); shot_with_tip_at(1000, 1000); }, {E::LifeLost}},
+        {"shot that costs the last life", [this] { lives = 1; ship(); shot_with_tip_at(1000, 1000); }, {E::ShipDestroyed}},
+        {"pickup", [this] { ship(); place(&worldList, TYPE_PICKUP_RANGE, 1000, 980, rangePickupShape, 5, 0, 0.0f, 355); },
+         {E::PickupTaken}},
+    };
+    listen_to_play(hear);
+    for (const Case& c : cases) {
+        reset_play_state();
+        lives = 3;
+        c.set_up();
+        heardEvents.clear();
+        update_world(noSurface);
+        EXPECT_EQ(heardEvents, c.heard) << c.what;
+    }
+    stop_listening_to_play(hear);
 }
