@@ -54,12 +54,6 @@ void DialogWidget::resizeEvent(QResizeEvent* event)
     dialog_sync_size(hwnd);
 }
 
-DialogUnits dialog_units(const QWidget* widget)
-{
-    QFontMetrics metrics(widget->font());
-    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
-}
-
 LONG dialog_title_bar_height()
 {
     // A title bar holds one line of the dialog font with a small margin; the

@@ -23,7 +23,9 @@ protected:
 };
 
 // Dialog units of a widget's font in logical pels: a quarter of the average
-// character width across, an eighth of the character height up.
+// character width across, or more where a text of the program's dialog
+// templates needs more to fit its control; an eighth of the character
+// height up.
 struct DialogUnits {
     double x;
     double y;

@@ -8,13 +8,18 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "pm/dialogs.h"
 #include "pm/os2.h"
 #include "pm/window_table.h"
 #include "resources/dialogs.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/dialog_texts.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {
@@ -67,11 +72,15 @@ TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
         font.setPointSize(pointSize);
         QApplication::setFont(font);
         QFontMetrics metrics(font);
-        double ux = metrics.averageCharWidth() / 4.0;
-        double uy = metrics.height() / 8.0;
 
         HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 101, nullptr);
         ASSERT_NE(dialog, 0u);
+        // Across, at least the font's own unit (wider where a text needs it).
+        DialogUnits unit = dialog_units(window_slot(dialog)->widget);
+        double ux = unit.x;
+        double uy = metrics.height() / 8.0;
+        EXPECT_GE(ux, metrics.averageCharWidth() / 4.0) << pointSize;
+        EXPECT_EQ(unit.y, uy) << pointSize;
         SWP frame{};
         ASSERT_TRUE(WinQueryWindowPos(dialog, &frame));
         EXPECT_EQ(frame.cx, units(hiScoreDialog.cx, ux)) << pointSize;
@@ -91,6 +100,36 @@ TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
         EXPECT_LT(label->y(), button->y());
         WinDestroyWindow(dialog);
         process_test_events();
+    }
+    QApplication::setFont(original);
+}
+
+TEST_F(Dialogs, TheUnitAcrossIsWideEnoughForEveryTemplateTextAndNoWider)
+{
+    QFont original = QApplication::font();
+    for (int pointSize : {9, 18}) {
+        QFont font = original;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        const std::string size = std::to_string(pointSize) + " pt";
+        bool fontsOwn = false;
+        int leastSpare = INT_MAX;
+        for (ULONG d = 0; d < programResources.dialogCount; ++d) {
+            ULONG id = programResources.dialogs[d]->id;
+            HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, id, nullptr);
+            ASSERT_NE(dialog, 0u) << id;
+            expect_texts_fit(dialog, "dialog " + std::to_string(id) + " at " + size);
+            for (HWND control : dialog_windows(dialog))
+                leastSpare = std::min(leastSpare, spare_room(control));
+            QWidget* widget = window_slot(dialog)->widget;
+            fontsOwn = dialog_units(widget).x == QFontMetrics(widget->font()).averageCharWidth() / 4.0;
+            WinDestroyWindow(dialog);
+            process_test_events();
+        }
+        // Widened only as far as the widest text needs: that one just fits.
+        if (!fontsOwn) {
+            EXPECT_LE(leastSpare, 1) << size;
+        }
     }
     QApplication::setFont(original);
 }
