@@ -155,6 +155,25 @@ TEST_F(Dialogs, ATitledDialogsSizeIncludesItsTitleBar)
     WinDestroyWindow(dialog);
 }
 
+TEST_F(Dialogs, ADialogBorderFixesTheSizeForTheUserButNotForTheProgram)
+{
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    ASSERT_NE(dialog, 0u);
+    QWidget* widget = window_slot(dialog)->widget;
+    EXPECT_FALSE(widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(widget->minimumSize(), widget->size()) << round;
+        EXPECT_EQ(widget->maximumSize(), widget->size()) << round;
+        WinSetWindowPos(dialog, 0, 0, 0, 400, 300, SWP_SIZE);
+        process_test_events();
+        SWP pos{};
+        WinQueryWindowPos(dialog, &pos);
+        EXPECT_EQ(pos.cx, 400);
+        EXPECT_EQ(pos.cy, 300);
+    }
+    WinDestroyWindow(dialog);
+}
+
 TEST_F(Dialogs, AResizedDialogHearsItsNewSize)
 {
     HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
