@@ -1,9 +1,12 @@
 // Every text of every dialog, in every language, fits the control that
-// shows it, and every control lies within its dialog: measured on the real
-// dialogs as the game opens them.
+// shows it, every control lies within its dialog, and each title leaves room
+// for the title bar's buttons: measured on the real dialogs as the game opens
+// them.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTabWidget>
+#include <QWidget>
 #include <string>
 
 #include "app/about.h"
@@ -20,12 +23,23 @@
 
 namespace {
 
+// The title leaves room in the title bar for three buttons as wide as the
+// bar is high.
+void expect_title_fits(HWND dialog, const std::string& where)
+{
+    QWidget* window = window_slot(dialog)->widget;
+    int bar = static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) / window->devicePixelRatioF());
+    EXPECT_LE(QFontMetrics(window->font()).horizontalAdvance(window->windowTitle()), window->width() - 3 * bar)
+        << where << ", title \"" << window->windowTitle().toStdString() << "\"";
+}
+
 // Looks at the dialog that the next `open` runs, then closes it with Esc.
 template <typename Open>
 void check_dialog(const std::string& where, Open open)
 {
     when_dialog_active([&](HWND dialog) {
         ASSERT_NE(dialog, 0u) << where;
+        expect_title_fits(dialog, where);
         if (notebookWindow) {
             // The key mapping dialog: each page as it is shown.
             auto* book = static_cast<QTabWidget*>(window_slot(notebookWindow)->widget);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,20 @@ long units(SHORT value, double unit)
     return std::lround(value * unit);
 }
 
+// Runs `body` with the application font at a small and a large size, then
+// puts the font back.
+void with_font_sizes(const std::function<void(int pointSize)>& body)
+{
+    QFont original = QApplication::font();
+    for (int pointSize : {9, 18}) {
+        QFont font = original;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        body(pointSize);
+    }
+    QApplication::setFont(original);
+}
+
 class Dialogs : public testing::Test {
 protected:
     void SetUp() override
@@ -66,12 +81,8 @@ protected:
 
 TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
 {
-    QFont original = QApplication::font();
-    for (int pointSize : {9, 18}) {
-        QFont font = original;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
-        QFontMetrics metrics(font);
+    with_font_sizes([](int pointSize) {
+        QFontMetrics metrics(QApplication::font());
 
         HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 101, nullptr);
         ASSERT_NE(dialog, 0u);
@@ -100,17 +111,12 @@ TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
         EXPECT_LT(label->y(), button->y());
         WinDestroyWindow(dialog);
         process_test_events();
-    }
-    QApplication::setFont(original);
+    });
 }
 
 TEST_F(Dialogs, TheUnitAcrossIsWideEnoughForEveryTemplateTextAndNoWider)
 {
-    QFont original = QApplication::font();
-    for (int pointSize : {9, 18}) {
-        QFont font = original;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
+    with_font_sizes([](int pointSize) {
         const std::string size = std::to_string(pointSize) + " pt";
         bool fontsOwn = false;
         int leastSpare = INT_MAX;
@@ -130,8 +136,7 @@ TEST_F(Dialogs, TheUnitAcrossIsWideEnoughForEveryTemplateTextAndNoWider)
         if (!fontsOwn) {
             EXPECT_LE(leastSpare, 1) << size;
         }
-    }
-    QApplication::setFont(original);
+    });
 }
 
 TEST_F(Dialogs, ATitledDialogsSizeIncludesItsTitleBar)
