@@ -4,6 +4,8 @@
 
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
+#include "app/shell.h"
+#include "play/step.h"
 #include "play/state.h"
 #include "store/hiscores.h"
 
@@ -11,6 +13,18 @@ namespace {
 
 // Stored when the player leaves the name empty.
 constexpr const char* anonymousName = "Vormack";
+
+// The game step makes "game over" and the score after its world update, so
+// only the next tick would draw them, and the dialog takes the focus and holds
+// the game still before that tick: the frame in which the game ended is
+// finished and shown first.
+void show_final_frame()
+{
+    if (gameState != STATE_PLAYING || gameOver == 0) return;
+    const HPS hps = WinGetPS(clientWindow);
+    draw_new_text(prepare_surface(hps));
+    WinReleasePS(hps);
+}
 
 // Runs the name dialog, which leaves the name in enteredName on OK and
 // leaves it as it was on Esc.
@@ -46,6 +60,7 @@ void record_hiscore(ULONG score)
 {
     const LONG row = insert_hiscore(score);
     if (row == HISCORE_ROWS) return;
+    show_final_frame();
     ask_player_name();
     if (enteredName[0] != '\0')
         copy_name(hiScores[row].name, enteredName, sizeof enteredName);

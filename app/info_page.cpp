@@ -4,6 +4,7 @@
 #include "app/title.h"
 #include "controls/bindings.h"
 #include "controls/names.h"
+#include "objects/base_letters.h"
 #include "objects/random.h"
 #include "objects/text.h"
 #include "store/hiscores.h"
@@ -45,6 +46,9 @@ void build_hiscore_page()
         const HiScoreEntry& row = hiScores[i];
         char name[HISCORE_NAME_SIZE + 1];
         hiscore_name(row, name);
+        // The glyphs have no accents: a name shows its accented letters as
+        // the plain ones, and keeps its column widths.
+        to_base_letters(name);
         // The score is unsigned: the largest one a file can hold shows as
         // itself, not as a negative number.
         text_to_glyphs(firstRowY - rowStep * i, 0, "%2d     %-12s %5u    %2d", i + 1, name,

@@ -1,8 +1,10 @@
 #include "controls/keymap_dialog.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "app/language.h"
+#include "app/mainwindow.h"
 #include "controls/keymap_ids.h"
 #include "controls/keymap_joystick.h"
 #include "controls/keymap_keyboard.h"
@@ -41,12 +43,22 @@ void set_title(HWND dialog)
     WinSetWindowText(dialog, title);
 }
 
+// Centred over the game's window (the screen while there is none) and kept
+// on the screen; moved there and activated, not resized.
 void centre(HWND dialog)
 {
     SWP pos{};
     WinQueryWindowPos(dialog, &pos);
-    LONG x = (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - pos.cx) / 2;
-    LONG y = (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - pos.cy) / 2;
+    const LONG screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    SWP game{};
+    if (!WinQueryWindowPos(frameWindow, &game)) {
+        game.x = game.y = 0;
+        game.cx = screenWidth;
+        game.cy = screenHeight;
+    }
+    const LONG x = std::max<LONG>(0, std::min(game.x + (game.cx - pos.cx) / 2, screenWidth - pos.cx));
+    const LONG y = std::max<LONG>(0, std::min(game.y + (game.cy - pos.cy) / 2, screenHeight - pos.cy));
     WinSetWindowPos(dialog, NULLHANDLE, x, y, 0, 0, SWP_MOVE | SWP_ACTIVATE);
 }
 

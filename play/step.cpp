@@ -203,3 +203,13 @@ void redraw_world(HPS hps)
     redraw_list(hps, &effectList);
     redraw_list(hps, &worldList);
 }
+
+void draw_new_text(HPS hps)
+{
+    for (ObjectNode* node = effectList.head; node != nullptr; node = node->next) {
+        GameObject* object = node->object;
+        if (object->type == TYPE_GLYPH && object->drawn == 0) {
+            draw_object(hps, object);
+        }
+    }
+}

@@ -54,12 +54,6 @@ void DialogWidget::resizeEvent(QResizeEvent* event)
     dialog_sync_size(hwnd);
 }
 
-DialogUnits dialog_units(const QWidget* widget)
-{
-    QFontMetrics metrics(widget->font());
-    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
-}
-
 LONG dialog_title_bar_height()
 {
     // A title bar holds one line of the dialog font with a small margin; the
@@ -73,6 +67,11 @@ void raise_window(QWidget* widget)
     // The offscreen platform has none and says so.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         widget->raise();
+}
+
+bool dialog_size_fixed(const WindowSlot& slot)
+{
+    return slot.widget && slot.widget->isWindow() && (slot.style & FS_DLGBORDER) && !(slot.style & FS_SIZEBORDER);
 }
 
 bool dialog_is_top_level(HWND hwnd)
@@ -101,6 +100,9 @@ void set_dialog_rect(const WindowSlot& slot, const DialogRect& r)
 {
     QRect screen = primary_screen();
     int inner = std::max(1, r.cy - slot.titleHeight);
+    // A fixed size is fixed for the user: the program may still change it.
+    if (dialog_size_fixed(slot))
+        slot.widget->setFixedSize(std::max(1, r.cx), inner);
     slot.widget->setGeometry(screen.x() + r.x, screen.y() + screen.height() - r.y - inner, std::max(1, r.cx), inner);
 }
 

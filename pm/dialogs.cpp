@@ -2,6 +2,9 @@
 // dialog units, its controls, and WM_INITDLG.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -53,24 +56,33 @@ void create_items(HWND dialog, const DialogTemplate& dlg, DialogUnits units, int
     }
 }
 
-// A dialog of its own goes where its template says, from the bottom-left
-// corner of its owner's window, and stays on the screen.
+// A dialog of its own opens centred over its owner's window (or the screen
+// without one), all of it on the screen's free area. The window manager's
+// decorations go around it as they go around the owner, with at least the
+// title bar that its size includes.
 void place_top_level(HWND dialog, const DialogTemplate& dlg, DialogUnits units, QWidget* ownerWindow)
 {
     WindowSlot* slot = window_slot(dialog);
-    QRect screen = primary_screen();
-    int width = scaled(dlg.cx, units.x);
-    int height = scaled(dlg.cy, units.y);
-    int originX = 0, originY = 0;
+    QWidget* widget = slot->widget;
+    QScreen* screen = ownerWindow && ownerWindow->screen() ? ownerWindow->screen() : QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : QRect();
+    QRect over = area;
+    QMargins decorations;
     if (ownerWindow) {
-        QRect owner = ownerWindow->frameGeometry();
-        originX = owner.left() - screen.left();
-        originY = screen.top() + screen.height() - (owner.top() + owner.height());
+        if (QWindow* handle = ownerWindow->windowHandle())
+            decorations = handle->frameMargins();
+        over = ownerWindow->geometry().marginsAdded(decorations);
     }
-    int x = std::clamp(originX + scaled(dlg.x, units.x), 0, std::max(0, screen.width() - width));
-    int y = std::clamp(originY + scaled(dlg.y, units.y), 0, std::max(0, screen.height() - height));
-    int inner = std::max(1, height - slot->titleHeight);
-    slot->widget->setGeometry(screen.x() + x, screen.y() + screen.height() - y - inner, width, inner);
+    decorations.setTop(std::max(decorations.top(), slot->titleHeight));
+    QSize inner(std::max(1, scaled(dlg.cx, units.x)), std::max(1, scaled(dlg.cy, units.y) - slot->titleHeight));
+    QSize outer = inner.grownBy(decorations);
+    int x = over.x() + (over.width() - outer.width()) / 2;
+    int y = over.y() + (over.height() - outer.height()) / 2;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.x() + area.width() - outer.width()));
+    y = std::clamp(y, area.top(), std::max(area.top(), area.y() + area.height() - outer.height()));
+    if (dialog_size_fixed(*slot))
+        widget->setFixedSize(inner);
+    widget->setGeometry(QRect(QPoint(x + decorations.left(), y + decorations.top()), inner));
 }
 
 HWND first_tab_stop(HWND dialog)

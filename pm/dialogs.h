@@ -23,7 +23,9 @@ protected:
 };
 
 // Dialog units of a widget's font in logical pels: a quarter of the average
-// character width across, an eighth of the character height up.
+// character width across, or more where a text of the program's dialog
+// templates needs more to fit its control; an eighth of the character
+// height up.
 struct DialogUnits {
     double x;
     double y;
@@ -35,6 +37,9 @@ LONG dialog_title_bar_height();
 
 // Raises a top-level window where the platform has a stacking order.
 void raise_window(QWidget* widget);
+// Whether a dialog shown as a window of its own keeps its size: one with a
+// dialog border, which the user can neither resize nor maximise.
+bool dialog_size_fixed(const WindowSlot& slot);
 // Whether `hwnd` is a dialog shown as a window of its own.
 bool dialog_is_top_level(HWND hwnd);
 // Placement of a top-level dialog on the desktop (device pels, y up); its

@@ -9,9 +9,11 @@
 #include "app/name_dialog.h"
 #include "app/shell.h"
 #include "play/state.h"
+#include "pm/testing.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/pm_fixture.h"
 
 namespace {
 
@@ -30,6 +32,17 @@ void record(ULONG score, const char* typed = "", bool escape = false)
     });
     record_hiscore(score);
     EXPECT_TRUE(asked) << "no name dialog for " << score;
+}
+
+// Pels in the colour of text on the client's surface between two heights of
+// the page.
+int text_pels(LONG bottom, LONG top)
+{
+    int pels = 0;
+    for (LONG y = bottom * clientHeight / 2000; y <= top * clientHeight / 2000; ++y)
+        for (LONG x = 0; x < clientWidth; ++x)
+            if (PmQuerySurfacePel(clientWindow, x, y) == 0xFFFF00) ++pels;
+    return pels;
 }
 
 std::string name_field(int row)
@@ -129,6 +142,30 @@ TEST_F(ShellTest, ANewHighScoreIsSavedAtOnce)
         EXPECT_EQ(bytes[row * 20 + 12], 950 & 0xFF);
         EXPECT_EQ(bytes[row * 20 + 13], 950 >> 8);
     }
+}
+
+TEST_F(ShellTest, TheNameIsAskedOverTheFrameInWhichTheGameEnded)
+{
+    // Only the test's own tick runs; the game's last ship has just gone.
+    WinStopTimer(anchorBlock, clientWindow, FRAME_TIMER_ID);
+    WinSetFocus(HWND_DESKTOP, clientWindow);
+    pump_messages();
+    gameState = STATE_PLAYING;
+    stateTimer = 0;
+    gameOver = 1;
+    gameOverTimer = 150;
+    score = 950;
+    int gameOverPels = -1, scorePels = -1;
+    when_dialog_active([&](HWND dialog) {
+        gameOverPels = text_pels(1160, 1240);
+        scorePels = text_pels(760, 840);
+        if (dialog) click_key(window_of(dialog), Qt::Key_Escape);
+    });
+    tick();  // "game over", the score, and the score posted for the table
+    pump_messages();
+    EXPECT_GT(gameOverPels, 0) << "\"game over\" is not on the screen behind the dialog";
+    EXPECT_GT(scorePels, 0) << "the score is not on the screen behind the dialog";
+    EXPECT_EQ(hiScores[2].score, 950u);
 }
 
 TEST_F(ShellTest, AScoreThatDoesNotEnterChangesNothing)

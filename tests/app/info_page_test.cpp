@@ -114,6 +114,18 @@ TEST_F(ShellTest, HiscoreRowsKeepTheirColumnsForOddNamesAndScores)
     EXPECT_EQ(glyphs_at(1360), line_of(" 2                  123456    12"));
 }
 
+TEST_F(ShellTest, AccentedLettersOfANameShowAsTheirPlainLetters)
+{
+    std::strcpy(hiScores[0].name, "J\x82\x94");          // Jéö
+    std::strcpy(hiScores[1].name, "Pe\xA4" "a \xE1\x90"); // Peña ßÉ
+    choose_page(true);
+    build_info_page();
+    EXPECT_EQ(glyphs_at(1460), line_of(" 1     Jeo           2000     4"));
+    EXPECT_EQ(glyphs_at(1360), line_of(" 2     Pena sE       1000     4"));
+    // Only the page reads them so: the table keeps the letters as stored.
+    EXPECT_STREQ(hiScores[0].name, "J\x82\x94");
+}
+
 TEST_F(ShellTest, CreditsPageShowsTheKeysOfThrustTurnsAndFire)
 {
     choose_page(false);

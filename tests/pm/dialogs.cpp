@@ -8,13 +8,19 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "pm/dialogs.h"
 #include "pm/os2.h"
 #include "pm/window_table.h"
 #include "resources/dialogs.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/dialog_texts.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {
@@ -49,6 +55,20 @@ long units(SHORT value, double unit)
     return std::lround(value * unit);
 }
 
+// Runs `body` with the application font at a small and a large size, then
+// puts the font back.
+void with_font_sizes(const std::function<void(int pointSize)>& body)
+{
+    QFont original = QApplication::font();
+    for (int pointSize : {9, 18}) {
+        QFont font = original;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        body(pointSize);
+    }
+    QApplication::setFont(original);
+}
+
 class Dialogs : public testing::Test {
 protected:
     void SetUp() override
@@ -61,17 +81,17 @@ protected:
 
 TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
 {
-    QFont original = QApplication::font();
-    for (int pointSize : {9, 18}) {
-        QFont font = original;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
-        QFontMetrics metrics(font);
-        double ux = metrics.averageCharWidth() / 4.0;
-        double uy = metrics.height() / 8.0;
+    with_font_sizes([](int pointSize) {
+        QFontMetrics metrics(QApplication::font());
 
         HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 101, nullptr);
         ASSERT_NE(dialog, 0u);
+        // Across, at least the font's own unit (wider where a text needs it).
+        DialogUnits unit = dialog_units(window_slot(dialog)->widget);
+        double ux = unit.x;
+        double uy = metrics.height() / 8.0;
+        EXPECT_GE(ux, metrics.averageCharWidth() / 4.0) << pointSize;
+        EXPECT_EQ(unit.y, uy) << pointSize;
         SWP frame{};
         ASSERT_TRUE(WinQueryWindowPos(dialog, &frame));
         EXPECT_EQ(frame.cx, units(hiScoreDialog.cx, ux)) << pointSize;
@@ -91,8 +111,32 @@ TEST_F(Dialogs, ControlsArePlacedByDialogUnitsOfTheFontWithYUp)
         EXPECT_LT(label->y(), button->y());
         WinDestroyWindow(dialog);
         process_test_events();
-    }
-    QApplication::setFont(original);
+    });
+}
+
+TEST_F(Dialogs, TheUnitAcrossIsWideEnoughForEveryTemplateTextAndNoWider)
+{
+    with_font_sizes([](int pointSize) {
+        const std::string size = std::to_string(pointSize) + " pt";
+        bool fontsOwn = false;
+        int leastSpare = INT_MAX;
+        for (ULONG d = 0; d < programResources.dialogCount; ++d) {
+            ULONG id = programResources.dialogs[d]->id;
+            HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, id, nullptr);
+            ASSERT_NE(dialog, 0u) << id;
+            expect_texts_fit(dialog, "dialog " + std::to_string(id) + " at " + size);
+            for (HWND control : dialog_windows(dialog))
+                leastSpare = std::min(leastSpare, spare_room(control));
+            QWidget* widget = window_slot(dialog)->widget;
+            fontsOwn = dialog_units(widget).x == QFontMetrics(widget->font()).averageCharWidth() / 4.0;
+            WinDestroyWindow(dialog);
+            process_test_events();
+        }
+        // Widened only as far as the widest text needs: that one just fits.
+        if (!fontsOwn) {
+            EXPECT_LE(leastSpare, 1) << size;
+        }
+    });
 }
 
 TEST_F(Dialogs, ATitledDialogsSizeIncludesItsTitleBar)
@@ -113,6 +157,25 @@ TEST_F(Dialogs, ATitledDialogsSizeIncludesItsTitleBar)
     EXPECT_EQ(pos.cx, 300);
     EXPECT_EQ(pos.cy, 200);
     EXPECT_EQ(widget->height(), 200 - title);
+    WinDestroyWindow(dialog);
+}
+
+TEST_F(Dialogs, ADialogBorderFixesTheSizeForTheUserButNotForTheProgram)
+{
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, 0, RecordingDlgProc, 0, 102, nullptr);
+    ASSERT_NE(dialog, 0u);
+    QWidget* widget = window_slot(dialog)->widget;
+    EXPECT_FALSE(widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(widget->minimumSize(), widget->size()) << round;
+        EXPECT_EQ(widget->maximumSize(), widget->size()) << round;
+        WinSetWindowPos(dialog, 0, 0, 0, 400, 300, SWP_SIZE);
+        process_test_events();
+        SWP pos{};
+        WinQueryWindowPos(dialog, &pos);
+        EXPECT_EQ(pos.cx, 400);
+        EXPECT_EQ(pos.cy, 300);
+    }
     WinDestroyWindow(dialog);
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 
 #include "pm/os2.h"
@@ -81,6 +82,28 @@ TEST(MessageBox, TheRealBoxShowsTheStylesIconAndButtons)
         EXPECT_EQ(title, QStringLiteral("A caption"));
         EXPECT_EQ(text, QStringLiteral("Some text"));
     }
+}
+
+// The box opens centred over its owner's window, wherever that stands, and on
+// the screen.
+TEST(MessageBox, TheBoxOpensCentredOverItsOwner)
+{
+    StandardFrame w;
+    w.open();
+    WinSetWindowPos(w.frame, HWND_TOP, 40, 60, 500, 400, SWP_MOVE | SWP_SIZE);
+    process_test_events();
+    QRect owner = window_slot(w.frame)->widget->frameGeometry();
+    QRect opened;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        opened = box->frameGeometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    WinMessageBox(HWND_DESKTOP, w.client, "Some text", "A caption", 0, MB_OK);
+    EXPECT_LE(std::abs(opened.center().x() - owner.center().x()), 2) << opened.x();
+    EXPECT_LE(std::abs(opened.center().y() - owner.center().y()), 2) << opened.y();
+    w.close();
 }
 
 // While the box is up the program's procedures hear nothing, not even the

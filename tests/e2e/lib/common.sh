@@ -1,11 +1,13 @@
-# Shared steps of the end-to-end tests: the real binary in Xvfb without a
-# window manager, keys from xdotool, screenshots with ImageMagick.
+# Shared steps of the end-to-end tests: the real binary in Xvfb (without a
+# window manager unless a script starts one), keys from xdotool, screenshots
+# with ImageMagick.
 # Each test script re-runs itself inside xvfb-run; $QUARN and $XCLOSE are set.
+# A script may set SCREEN_W and SCREEN_H before it calls in_xvfb.
 
 QUARN=$(realpath "$1")
 XCLOSE=$(realpath "$2")
-SCREEN_W=1280
-SCREEN_H=1024
+SCREEN_W=${SCREEN_W:-1280}
+SCREEN_H=${SCREEN_H:-1024}
 
 # Re-executes the calling script inside a fresh X server.
 in_xvfb() {
@@ -17,13 +19,48 @@ in_xvfb() {
 fail() {
     echo "FAIL: $*"
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    stop_window_manager
     echo "0 passed, 1 failed"
     exit 1
 }
 
 pass() {
+    stop_window_manager
     echo "1 passed, 0 failed"
     exit 0
+}
+
+# Starts Openbox on the display with a small configuration of its own (no
+# user's settings count) and waits until it manages the screen; sets WM_PID.
+# fail and pass stop it.
+start_window_manager() {
+    WM_DIR=$(mktemp -d)
+    printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+        '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
+        '  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>' \
+        '  <placement><policy>Smart</policy></placement>' \
+        '  <theme><titleLayout>NLIMC</titleLayout></theme>' \
+        '  <desktops><number>1</number></desktops>' \
+        '</openbox_config>' > "$WM_DIR/rc.xml"
+    openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/log" 2>&1 &
+    WM_PID=$!
+    local waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/log"; WM_PID=""; fail "openbox did not start"; }
+        sleep 0.1
+        waited=$((waited + 1))
+        [ $waited -gt 100 ] && fail "openbox does not manage the screen"
+    done
+}
+
+stop_window_manager() {
+    if [ -n "${WM_PID:-}" ]; then
+        kill "$WM_PID" 2>/dev/null
+        wait "$WM_PID" 2>/dev/null
+    fi
+    WM_PID=""
+    [ -n "${WM_DIR:-}" ] && rm -rf "$WM_DIR"
+    WM_DIR=""
 }
 
 # Starts the game in a scratch directory (its files go there) and waits for
