@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/focus.h"
@@ -376,6 +378,71 @@ TEST(Pointer, MappingGoesThroughTheDesktopAndBack)
     EXPECT_EQ(points[1].y, 99);
     EXPECT_FALSE(WinMapWindowPoints(client, 0xDEAD, points, 1));
     close_test_client(client);
+}
+
+}  // namespace
+
+namespace {
+
+// At a scale of `factor` device pels per logical pel, the client's centre
+// often falls between the pels the pointer can take. For clients at several
+// places, a push of one pel straight up or straight right must read as that
+// direction alone, and no push as none. Ends the process with the number of
+// readings that were wrong.
+[[noreturn]] void steer_at_scale(const char* factor)
+{
+    qputenv("QT_SCALE_FACTOR", factor);
+    const HWND client = open_test_client(643, 403);
+    const HWND frame = WinQueryWindow(client, QW_PARENT);
+    gameState = STATE_PLAYING;
+    backgroundRun = 1;
+    mouseControl = 1;
+    struct Push {
+        int dx, dy;  // logical pels, right and up
+        std::array<LONG, 4> inputs;  // up, down, left, right
+    };
+    const Push pushes[] = {
+        {0, 0, {0, 0, 0, 0}},
+        {0, 1, {1, 0, 0, 0}},
+        {1, 0, {0, 0, 0, 1}},
+        {0, -1, {0, 1, 0, 0}},
+        {-1, 0, {0, 0, 1, 0}},
+    };
+    int wrong = 0;
+    for (LONG offset = 0; offset < 8; ++offset) {
+        WinSetWindowPos(frame, HWND_TOP, 100 + offset, 80 + offset, 0, 0, SWP_MOVE);
+        process_test_events();
+        poll_controls(client);
+        for (const Push& push : pushes) {
+            move_mouse(push.dx, push.dy);
+            poll_controls(client);
+            if (directions() != push.inputs) {
+                std::fprintf(stderr, "at offset %d a push of (%d, %d) read as %d %d %d %d\n", int(offset), push.dx,
+                             push.dy, int(directions()[0]), int(directions()[1]), int(directions()[2]),
+                             int(directions()[3]));
+                ++wrong;
+            }
+        }
+    }
+    restore_pointer();
+    close_test_client(client);
+    std::fflush(stderr);
+    std::_Exit(wrong);
+}
+
+TEST(MouseAtScaleDeathTest, OneAndAQuarter)
+{
+    EXPECT_EXIT(steer_at_scale("1.25"), testing::ExitedWithCode(0), "");
+}
+
+TEST(MouseAtScaleDeathTest, OneAndAHalf)
+{
+    EXPECT_EXIT(steer_at_scale("1.5"), testing::ExitedWithCode(0), "");
+}
+
+TEST(MouseAtScaleDeathTest, Two)
+{
+    EXPECT_EXIT(steer_at_scale("2"), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
