@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pm/frame.h"
 #include "pm/keyboard.h"
 #include "pm/layer.h"
 #include "pm/presspace.h"
@@ -48,6 +49,7 @@ HAB WinInitialize(ULONG)
     // Only WinDefWindowProc's WM_QUIT ends the program, never the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     keyboard_install();
+    frame_extents_install();
     running = true;
     return theAnchorBlock;
 }

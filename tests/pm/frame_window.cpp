@@ -258,6 +258,18 @@ TEST_F(FrameWindow, AMaximisedFrameStaysMaximisedAcrossTheToggle)
     EXPECT_EQ(restored.cy, normal.cy);
 }
 
+// Where no panel keeps room, windows may take the whole screen.
+TEST_F(FrameWindow, WithNothingReservedTheWorkAreaIsTheScreen)
+{
+    RECTL area;
+    ASSERT_TRUE(WinQueryDesktopWorkArea(HWND_DESKTOP, &area));
+    EXPECT_EQ(area.xLeft, 0);
+    EXPECT_EQ(area.yBottom, 0);
+    EXPECT_EQ(area.xRight, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+    EXPECT_EQ(area.yTop, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+    EXPECT_FALSE(WinQueryDesktopWorkArea(HWND_DESKTOP, nullptr));
+}
+
 TEST_F(FrameWindow, ADestroyedFrameTakesItsClientAndControls)
 {
     find_controls();

@@ -1,14 +1,15 @@
-# Shared steps of the end-to-end tests: the real binary in Xvfb without a
-# window manager, keys from xdotool, screenshots with ImageMagick.
+# Shared steps of the end-to-end tests: the real binary in Xvfb, without a
+# window manager unless the script starts one, keys from xdotool, screenshots
+# with ImageMagick.
 # Each test script re-runs itself inside xvfb-run; $QUARN and $XCLOSE are set.
 
 QUARN=$(realpath "$1")
 XCLOSE=$(realpath "$2")
-SCREEN_W=1280
-SCREEN_H=1024
 
-# Re-executes the calling script inside a fresh X server.
+# Re-executes the calling script inside a fresh X server, of the size the
+# script set in SCREEN_W and SCREEN_H before the call (1280 x 1024 otherwise).
 in_xvfb() {
+    : "${SCREEN_W:=1280}" "${SCREEN_H:=1024}"
     if [ -z "${QUARN_IN_XVFB:-}" ]; then
         QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24" bash "$0" "$QUARN" "$XCLOSE"
     fi
@@ -17,13 +18,61 @@ in_xvfb() {
 fail() {
     echo "FAIL: $*"
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    stop_window_manager
     echo "0 passed, 1 failed"
     exit 1
 }
 
 pass() {
+    stop_window_manager
     echo "1 passed, 0 failed"
     exit 0
+}
+
+# Starts Openbox on the display with a private configuration (one desktop;
+# with a height in pels as the argument, that much room kept free at the
+# bottom of the screen, as a panel keeps it) and waits until it manages the
+# screen. Sets WM_PID; stop_window_manager, run at exit, ends it.
+start_window_manager() {
+    WM_DIR=$(mktemp -d)
+    printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+        '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
+        '  <desktops><number>1</number></desktops>' \
+        "  <margins><bottom>${1:-0}</bottom></margins>" \
+        '</openbox_config>' > "$WM_DIR/rc.xml"
+    openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    trap stop_window_manager EXIT
+    local waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log"; WM_PID=""; fail "openbox ended"; }
+        waited=$((waited + 1))
+        [ $waited -gt 200 ] && fail "openbox does not manage the screen"
+        sleep 0.05
+    done
+}
+
+stop_window_manager() {
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+    [ -n "${WM_DIR:-}" ] && rm -rf "$WM_DIR"
+    WM_PID=""
+    WM_DIR=""
+}
+
+# The game's frame with the window manager's decorations: sets FRAME_X,
+# FRAME_Y, FRAME_W, FRAME_H (desktop, top-left) from the client window's
+# geometry and the extents the window manager reports for it, and
+# FRAME_EXTENTS to those (left right top bottom; 0 0 0 0 without any).
+frame_geometry() {
+    window_geometry
+    local l=0 r=0 t=0 b=0 extents
+    extents=$(xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.*= *//p' | tr -d ' ')
+    [ -n "$extents" ] && IFS=, read -r l r t b <<< "$extents"
+    FRAME_EXTENTS="$l $r $t $b"
+    FRAME_X=$((WIN_X - l))
+    FRAME_Y=$((WIN_Y - t))
+    FRAME_W=$((WIN_W + l + r))
+    FRAME_H=$((WIN_H + t + b))
 }
 
 # Starts the game in a scratch directory (its files go there) and waits for
