@@ -120,6 +120,11 @@ void choose_in_menu(QWidget* menu, USHORT id)
     press_in_menu(menu, Qt::Key_Return, QStringLiteral("\r"));
 }
 
+void escape_from(QWidget* menu)
+{
+    press_in_menu(menu, Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
 }  // namespace
 
 TEST_F(ShellTest, AnOpenMenuHoldsTheGameStillUntilItCloses)
@@ -131,7 +136,7 @@ TEST_F(ShellTest, AnOpenMenuHoldsTheGameStillUntilItCloses)
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(timer_period(), 0u);
     EXPECT_EQ(focusPaused, 0) << "the client keeps the focus";
-    press_in_menu(menu, Qt::Key_Escape, QStringLiteral("\x1b"));
+    escape_from(menu);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(menuOpen, 0);
     EXPECT_EQ(paused, 0);
@@ -154,7 +159,7 @@ TEST_F(ShellTest, PauseGameChosenFromTheMenuLeavesTheGamePaused)
     set_focus(true);
     menu = open_game_menu();
     ASSERT_NE(menu, nullptr);
-    press_in_menu(menu, Qt::Key_Escape, QStringLiteral("\x1b"));
+    escape_from(menu);
     EXPECT_EQ(paused, 1);
 }
 
@@ -171,7 +176,7 @@ TEST_F(ShellTest, MenusHoldNothingOutsidePlayOrWithBackgroundRun)
         EXPECT_EQ(menuOpen, 1);
         EXPECT_EQ(paused, 0);
         EXPECT_NE(timer_period(), 0u);
-        press_in_menu(menu, Qt::Key_Escape, QStringLiteral("\x1b"));
+        escape_from(menu);
         EXPECT_EQ(menuOpen, 0);
         EXPECT_EQ(paused, 0);
     }

@@ -14,14 +14,18 @@ struct PlacementCase {
 
 class FramePlacementTest : public testing::TestWithParam<PlacementCase> {};
 
+void expect_placement(const FramePlacement& place, LONG x, LONG y, LONG cx, LONG cy)
+{
+    EXPECT_EQ(place.x, x);
+    EXPECT_EQ(place.y, y);
+    EXPECT_EQ(place.cx, cx);
+    EXPECT_EQ(place.cy, cy);
+}
+
 TEST_P(FramePlacementTest, CentresAtMost1024By768)
 {
     const PlacementCase& c = GetParam();
-    const FramePlacement place = frame_placement(c.screenWidth, c.screenHeight);
-    EXPECT_EQ(place.x, c.x);
-    EXPECT_EQ(place.y, c.y);
-    EXPECT_EQ(place.cx, c.cx);
-    EXPECT_EQ(place.cy, c.cy);
+    expect_placement(frame_placement(c.screenWidth, c.screenHeight), c.x, c.y, c.cx, c.cy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FramePlacementTest,
@@ -48,11 +52,7 @@ class WorkAreaPlacementTest : public testing::TestWithParam<WorkAreaCase> {};
 TEST_P(WorkAreaPlacementTest, CentresTheWholeFrameInTheFreePartOfTheScreen)
 {
     const WorkAreaCase& c = GetParam();
-    const FramePlacement place = frame_placement_in(c.area);
-    EXPECT_EQ(place.x, c.x);
-    EXPECT_EQ(place.y, c.y);
-    EXPECT_EQ(place.cx, c.cx);
-    EXPECT_EQ(place.cy, c.cy);
+    expect_placement(frame_placement_in(c.area), c.x, c.y, c.cx, c.cy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, WorkAreaPlacementTest,
