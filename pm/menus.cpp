@@ -2,8 +2,8 @@
 // submenu is a window and every item carries its id; the menu messages work
 // on that tree and a chosen item posts WM_COMMAND to the frame's client.
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVariant>
@@ -147,8 +147,9 @@ void item_chosen(HWND menu, USHORT id)
     show_attributes(*item);
     // The menu closed before its item was chosen: the client hears of the
     // end first, and of the command afterwards.
-    end_menu_mode(window_frame_of(menu));
-    WindowSlot* frame = window_slot(window_frame_of(menu));
+    HWND frameHwnd = window_frame_of(menu);
+    end_menu_mode(frameHwnd);
+    WindowSlot* frame = window_slot(frameHwnd);
     if (frame && window_slot(frame->client))
         WinPostMsg(frame->client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
