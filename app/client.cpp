@@ -53,6 +53,12 @@ MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_SETFOCUS:
         focus_changed(SHORT1FROMMP(mp2) != 0);
         return MRFROMLONG(0);
+    case WM_INITMENU:
+        menu_mode_changed(true);
+        return MRFROMLONG(0);
+    case WM_MENUEND:
+        menu_mode_changed(false);
+        return MRFROMLONG(0);
     case WM_SYSCOMMAND:
         return MRFROMLONG(0);
     case UM_ENTERHISCORE:

@@ -47,9 +47,16 @@ HPS prepare_surface(HPS hps)
 
 FramePlacement frame_placement(LONG screenWidth, LONG screenHeight)
 {
-    const LONG cx = std::min(screenWidth, MAX_FRAME_WIDTH);
-    const LONG cy = std::min(screenHeight, MAX_FRAME_HEIGHT);
-    return {(screenWidth - cx) / 2, (screenHeight - cy) / 2, cx, cy};
+    return frame_placement_in(RECTL{0, 0, screenWidth, screenHeight});
+}
+
+FramePlacement frame_placement_in(const RECTL& workArea)
+{
+    const LONG width = workArea.xRight - workArea.xLeft;
+    const LONG height = workArea.yTop - workArea.yBottom;
+    const LONG cx = std::min(width, MAX_FRAME_WIDTH);
+    const LONG cy = std::min(height, MAX_FRAME_HEIGHT);
+    return {workArea.xLeft + (width - cx) / 2, workArea.yBottom + (height - cy) / 2, cx, cy};
 }
 
 void register_client_class()
@@ -67,8 +74,13 @@ void create_main_window()
 
 void place_main_window()
 {
-    const FramePlacement place =
-        frame_placement(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+    // Panels and docks are no place for the frame; without any, the work area
+    // is the whole screen.
+    RECTL workArea{0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)};
+    RECTL free;
+    if (WinQueryDesktopWorkArea(HWND_DESKTOP, &free) && free.xRight > free.xLeft && free.yTop > free.yBottom)
+        workArea = free;
+    const FramePlacement place = frame_placement_in(workArea);
     WinSetWindowPos(frameWindow, HWND_TOP, place.x, place.y, place.cx, place.cy,
                     SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }

@@ -33,6 +33,9 @@ struct FramePlacement {
     LONG cy;
 };
 FramePlacement frame_placement(LONG screenWidth, LONG screenHeight);
+// The same within `workArea`, the part of the screen that panels leave free
+// (desktop pels, y up): the whole frame, decorations included, stays inside.
+FramePlacement frame_placement_in(const RECTL& workArea);
 
 // Start-up steps, in the order run_program takes them.
 void register_client_class();

@@ -18,6 +18,8 @@ LONG gameState = STATE_TITLE;
 LONG stateTimer = 200;
 LONG paused = 0;
 LONG focusPaused = 0;
+LONG menuOpen = 0;
+LONG menuPaused = 0;
 LONG backgroundRun = 0;
 LONG controlsHidden = 0;
 LONG detailLevel = 201;
@@ -33,6 +35,8 @@ void reset_start_values()
     stateTimer = SCREEN_TICKS;
     paused = 0;
     focusPaused = 0;
+    menuOpen = 0;
+    menuPaused = 0;
     backgroundRun = 0;
     controlsHidden = 0;
     detailLevel = 201;

@@ -16,6 +16,9 @@ extern LONG gameState;
 extern LONG stateTimer;
 extern LONG paused;
 extern LONG focusPaused;
+// 1 while a menu of the frame is open, and 1 when that menu started the current pause.
+extern LONG menuOpen;
+extern LONG menuPaused;
 extern LONG backgroundRun;
 extern LONG controlsHidden;
 extern LONG detailLevel;

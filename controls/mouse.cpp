@@ -18,10 +18,14 @@ constexpr int inputRight = 4;
 constexpr int firstButtonInput = 5;
 constexpr int lastInput = 7;
 
-// Whether the pointer sat on the centre after it was last put there. Where
-// the window system lets no program move the pointer, a reading against the
-// centre would be a displacement without end, so none is taken then.
+// Whether the pointer got to the centre when it was last put there, and
+// where it really was then: on a screen with more device pels than the
+// pointer can take, the pel next to the centre. Each reading is a movement
+// from there, so that a push along one axis never reads on the other. Where
+// the window system lets no program move the pointer, a reading would be a
+// displacement without end, so none is taken then.
 bool pointerPinned = false;
+POINTL pinnedAt{0, 0};
 
 bool steering_in_force(HWND client)
 {
@@ -39,18 +43,19 @@ POINTL client_centre(HWND client)
 
 void pin_pointer(POINTL centre)
 {
-    pointerPinned = WinSetPointerPos(HWND_DESKTOP, centre.x, centre.y) != FALSE;
+    pointerPinned = WinSetPointerPos(HWND_DESKTOP, centre.x, centre.y) != FALSE &&
+                    WinQueryPointerPos(HWND_DESKTOP, &pinnedAt) != FALSE;
 }
 
-void read_directions(POINTL centre)
+void read_directions()
 {
     POINTL at;
     if (!pointerPinned || !WinQueryPointerPos(HWND_DESKTOP, &at)) return;
     // No dead zone: one pel is a movement.
-    mouseInputState[inputUp] = at.y - centre.y > 0 ? 1 : 0;
-    mouseInputState[inputDown] = at.y - centre.y < 0 ? 1 : 0;
-    mouseInputState[inputLeft] = centre.x - at.x > 0 ? 1 : 0;
-    mouseInputState[inputRight] = centre.x - at.x < 0 ? 1 : 0;
+    mouseInputState[inputUp] = at.y - pinnedAt.y > 0 ? 1 : 0;
+    mouseInputState[inputDown] = at.y - pinnedAt.y < 0 ? 1 : 0;
+    mouseInputState[inputLeft] = pinnedAt.x - at.x > 0 ? 1 : 0;
+    mouseInputState[inputRight] = pinnedAt.x - at.x < 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -73,7 +78,7 @@ void poll_controls(HWND client)
         pointerHidden = 1;
         pin_pointer(centre);
     }
-    read_directions(centre);
+    read_directions();
     pin_pointer(centre);
     for (int k = 0; k < ACTION_COUNT; ++k) {
         const LONG code = mouseBindings[k];

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "pm/accelerators.h"
+#include "pm/frame.h"
 #include "pm/keyboard.h"
 #include "pm/layer.h"
 #include "pm/presspace.h"
@@ -49,6 +50,7 @@ HAB WinInitialize(ULONG)
     // Only WinDefWindowProc's WM_QUIT ends the program, never the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     keyboard_install();
+    frame_extents_install();
     running = true;
     return theAnchorBlock;
 }

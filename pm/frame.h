@@ -70,6 +70,10 @@ MRESULT EXPENTRY frame_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // A control procedure that only does the default handling.
 MRESULT EXPENTRY control_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
+// Lets frames follow the window manager's decorations as it reports them
+// (X11); nothing elsewhere. Called once the application exists.
+void frame_extents_install();
+
 // The primary screen in toolkit coordinates (logical pels); empty without one.
 QRect primary_screen();
 // The largest size a window may take, in logical pels.

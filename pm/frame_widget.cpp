@@ -15,6 +15,10 @@ namespace {
 
 constexpr int detachedBorder = 4;  // logical pels of our own sizing border
 
+// States in which the window system, not the program, sizes the window, and
+// keeps the size to go back to.
+constexpr Qt::WindowStates systemSized = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
 bool attached(HWND control, HWND frame)
 {
     WindowSlot* entry = window_slot(control);
@@ -99,7 +103,7 @@ void FrameWidget::follow_decorations()
     QMargins now = decoration_margins();
     if (!now.isNull())
         knownDecorations = now;
-    if (!wantedOuter.isValid() || now == wantedWith)
+    if (!wantedOuter.isValid() || now == wantedWith || (windowState() & systemSized))
         return;
     QRect outer = wantedOuter;
     set_outer_geometry(outer);
@@ -166,7 +170,9 @@ void FrameWidget::update_controls()
         overrideWindowFlags(flags);
         if (windowHandle())
             windowHandle()->setFlags(flags);
-        set_outer_geometry(outer);
+        // A maximised frame stays so, with the size it is to be restored to.
+        if (!(windowState() & systemSized))
+            set_outer_geometry(outer);
         if (!frameless)
             setCursor(Qt::ArrowCursor);
     }

@@ -2,8 +2,10 @@
 // submenu is a window and every item carries its id; the menu messages work
 // on that tree and a chosen item posts WM_COMMAND to the frame's client.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
@@ -70,13 +72,84 @@ MenuItemEntry* find_item(HWND menu, USHORT id, bool deep, HWND* holder, int* pos
     return nullptr;
 }
 
+// ------------------------------------------------------------ menu mode ---
+
+// Whether a submenu of `menu`, or one of theirs, shows now.
+bool submenu_shown(HWND menu)
+{
+    WindowSlot* entry = window_slot(menu);
+    if (!entry)
+        return false;
+    for (const MenuItemEntry& item : entry->items) {
+        WindowSlot* sub = window_slot(item.submenu);
+        if (sub && ((sub->widget && sub->widget->isVisible()) || submenu_shown(item.submenu)))
+            return true;
+    }
+    return false;
+}
+
+MPARAM menu_id_param(HWND menu)
+{
+    WindowSlot* entry = window_slot(menu);
+    return MPFROMSHORT(entry ? entry->id : 0);
+}
+
+void menu_shown(HWND menu)
+{
+    WindowSlot* frame = window_slot(window_frame_of(menu));
+    if (!frame)
+        return;
+    frame->menuEndPending = false;
+    if (frame->menuOpen)
+        return;
+    frame->menuOpen = true;
+    WinSendMsg(frame->client, WM_INITMENU, menu_id_param(menu), MPFROMHWND(menu));
+}
+
+// Ends the frame's menu mode if no menu of it shows any more.
+void end_menu_mode(HWND frameHwnd)
+{
+    WindowSlot* frame = window_slot(frameHwnd);
+    if (!frame || !frame->menuEndPending)
+        return;
+    frame->menuEndPending = false;
+    if (submenu_shown(frame->menu))
+        return;
+    frame->menuOpen = false;
+    // Esc leaves the menu bar holding the keyboard with its item lit; the
+    // client that had the keyboard before the menu opened gets it back.
+    WindowSlot* bar = window_slot(frame->menu);
+    WindowSlot* client = window_slot(frame->client);
+    if (bar && bar->widget && client && client->widget && QApplication::focusWidget() == bar->widget)
+        client->widget->setFocus(Qt::OtherFocusReason);
+    HWND last = frame->lastMenu;
+    WinSendMsg(frame->client, WM_MENUEND, menu_id_param(last), MPFROMHWND(last));
+}
+
+void menu_hidden(HWND menu)
+{
+    HWND frameHwnd = window_frame_of(menu);
+    WindowSlot* frame = window_slot(frameHwnd);
+    if (!frame || !frame->menuOpen)
+        return;
+    // Moving to the next menu of the bar hides this one and shows that one
+    // in the same event, so the end waits until the toolkit is done with it.
+    frame->menuEndPending = true;
+    frame->lastMenu = menu;
+    QTimer::singleShot(0, frame->widget, [frameHwnd] { end_menu_mode(frameHwnd); });
+}
+
 void item_chosen(HWND menu, USHORT id)
 {
     MenuItemEntry* item = find_item(menu, id, false, nullptr, nullptr);
     if (!item)
         return;
     show_attributes(*item);
-    WindowSlot* frame = window_slot(window_frame_of(menu));
+    // The menu closed before its item was chosen: the client hears of the
+    // end first, and of the command afterwards.
+    HWND frameHwnd = window_frame_of(menu);
+    end_menu_mode(frameHwnd);
+    WindowSlot* frame = window_slot(frameHwnd);
     if (frame && window_slot(frame->client))
         WinPostMsg(frame->client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
@@ -125,6 +198,8 @@ void add_items(HWND menu, const MenuTemplate& source, ULONG* next, LONG depth)
             auto* sub = new QMenu(toolkit_text(item.text), widget);
             item.action = bar ? bar->addMenu(sub) : popup->addMenu(sub);
             item.submenu = create_menu_window(menu, menu, t.id, sub);
+            QObject::connect(sub, &QMenu::aboutToShow, [submenu = item.submenu] { menu_shown(submenu); });
+            QObject::connect(sub, &QMenu::aboutToHide, [submenu = item.submenu] { menu_hidden(submenu); });
             add_items(item.submenu, source, next, depth + 1);
         } else {
             item.action = text_action(menu, item);
@@ -239,7 +314,46 @@ MRESULT query_item_attribute(HWND menu, MPARAM mp1, MPARAM mp2)
     return MRFROMSHORT(item->attribute & SHORT1FROMMP(mp2));
 }
 
+USHORT lower_case(USHORT c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<USHORT>(c - 'A' + 'a') : c;
+}
+
+// The letter after the "~" of a menu text, in lower case; 0 when none.
+USHORT mnemonic_of(const std::string& text)
+{
+    size_t at = text.find('~');
+    if (at == std::string::npos || at + 1 >= text.size())
+        return 0;
+    return lower_case(static_cast<unsigned char>(text[at + 1]));
+}
+
 }  // namespace
+
+bool menu_open_by_mnemonic(HWND hwnd, MPARAM mp1, MPARAM mp2)
+{
+    USHORT flags = SHORT1FROMMP(mp1);
+    USHORT character = SHORT1FROMMP(mp2);
+    if ((flags & (KC_ALT | KC_CTRL | KC_KEYUP)) != KC_ALT || !(flags & KC_CHAR) || character > 0x7F)
+        return false;
+    // Only the frame and its client: a dialog over them has mnemonics of its own.
+    HWND frameHwnd = window_frame_of(hwnd);
+    WindowSlot* frame = window_slot(frameHwnd);
+    if (!frame || (hwnd != frameHwnd && hwnd != frame->client))
+        return false;
+    WindowSlot* bar = window_slot(frame->menu);
+    auto* menuBar = bar ? qobject_cast<QMenuBar*>(bar->widget) : nullptr;
+    if (!menuBar || !menuBar->isVisible() || bar->parent != frameHwnd || QApplication::activePopupWidget())
+        return false;
+    USHORT wanted = lower_case(character);
+    for (const MenuItemEntry& item : bar->items) {
+        if (!item.action || !item.action->isEnabled() || mnemonic_of(item.text) != wanted)
+            continue;
+        menuBar->setActiveAction(item.action);
+        return true;
+    }
+    return false;
+}
 
 HWND menu_create(HWND frame, ULONG id, QWidget* frameWidget)
 {

@@ -16,6 +16,7 @@
 #include <deque>
 
 #include "pm/layer.h"
+#include "pm/menus.h"
 #include "pm/queue.h"
 #include "pm/timers.h"
 #include "pm/window_table.h"
@@ -181,9 +182,12 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg)
     return result;
 }
 
-MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM)
+MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     switch (msg) {
+    case WM_CHAR:
+        // Alt and a letter that the window leaves alone opens that menu of its frame.
+        return MRFROMLONG(menu_open_by_mnemonic(hwnd, mp1, mp2) ? TRUE : FALSE);
     case WM_CLOSE:
         WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
         return 0;

@@ -157,6 +157,18 @@ typedef MENUITEM* PMENUITEM;
 #define WM_CLOSE 0x0029
 #define WM_QUIT 0x002A
 #define WM_CONTROL 0x0030
+
+// The frame's menus tell its client when they open and close: WM_INITMENU
+// (first parameter the id of the menu bar item whose menu opens, second its
+// menu window) is sent when a menu opens while none of the frame's was open;
+// WM_MENUEND (the same parameters for the menu that closed last) once the last
+// one has closed, before the command of a chosen item is posted. Moving from
+// one menu of the bar to the next is no end. A menu is opened from the
+// keyboard by Alt and its mnemonic letter, also when the client passes that
+// WM_CHAR on to WinDefWindowProc.
+#define WM_INITMENU 0x0031
+#define WM_MENUEND 0x0035
+
 #define WM_INITDLG 0x003B
 #define WM_UPDATEFRAME 0x0042
 #define WM_MOUSEMOVE 0x0070
@@ -463,6 +475,9 @@ LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 BOOL WinSetFocus(HWND hwndDesktop, HWND hwndNewFocus);
 HWND WinQueryFocus(HWND hwndDesktop);
 HWND WinQueryActiveWindow(HWND hwndDesktop);
+// The part of the desktop that windows may take, panels and docks left out,
+// in desktop pels, y up; the whole screen where nothing is reserved.
+BOOL WinQueryDesktopWorkArea(HWND hwndDesktop, PRECTL prclWorkArea);
 
 // -------------------------------------------------------------- messages ---
 

@@ -7,6 +7,7 @@
 
 #include "pm/dialogs.h"
 #include "pm/frame.h"
+#include "pm/layer.h"
 #include "pm/units.h"
 
 QRect primary_screen()
@@ -170,6 +171,27 @@ BOOL WinQueryWindowRect(HWND hwnd, PRECTL prclDest)
     if (!prclDest || !WinQueryWindowPos(hwnd, &swp))
         return FALSE;
     *prclDest = RECTL{0, 0, swp.cx, swp.cy};
+    return TRUE;
+}
+
+BOOL WinQueryDesktopWorkArea(HWND, PRECTL prclWorkArea)
+{
+    if (!prclWorkArea)
+        return FALSE;
+    layer_ensure_application();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        *prclWorkArea = RECTL{0, 0, 0, 0};
+        return FALSE;
+    }
+    // The window manager tells the toolkit what its panels and docks keep.
+    const QRect whole = screen->geometry();
+    const QRect free = screen->availableGeometry().intersected(whole).translated(-whole.topLeft());
+    const double ratio = device_ratio(nullptr);
+    *prclWorkArea = RECTL{device_from_logical(free.left(), ratio),
+                          device_from_logical(whole.height() - free.top() - free.height(), ratio),
+                          device_from_logical(free.left() + free.width(), ratio),
+                          device_from_logical(whole.height() - free.top(), ratio)};
     return TRUE;
 }
 

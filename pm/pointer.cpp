@@ -16,16 +16,6 @@ namespace {
 int hideCount = 0;  // the pointer is hidden while this is positive
 bool warpsIgnored = false;
 
-// Where the layer last put the pointer, in the toolkit's pels and in device
-// pels. Toolkit pels can be coarser than device pels, so a pointer that has
-// not moved since must read back as the very device pel it was put on.
-struct Warp {
-    bool made = false;
-    QPoint toolkit;
-    POINTL device{0, 0};
-};
-Warp lastWarp;
-
 double screen_ratio()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -103,7 +93,9 @@ BOOL WinShowPointer(HWND, BOOL fShow)
 }
 
 // FALSE when the pointer did not get there: some window systems (Wayland)
-// do not let a program move the pointer at all.
+// do not let a program move the pointer at all. Where the toolkit's pels are
+// coarser than device pels, the pointer goes to the toolkit pel nearest the
+// asked one, and WinQueryPointerPos tells which device pel that is.
 BOOL WinSetPointerPos(HWND, LONG x, LONG y)
 {
     if (!qGuiApp)
@@ -111,7 +103,6 @@ BOOL WinSetPointerPos(HWND, LONG x, LONG y)
     const QPoint target = toolkit_from_desktop(x, y);
     if (!warpsIgnored)
         QCursor::setPos(target);
-    lastWarp = Warp{true, target, POINTL{x, y}};
     return QCursor::pos() == target ? TRUE : FALSE;
 }
 
@@ -123,8 +114,7 @@ BOOL WinQueryPointerPos(HWND, PPOINTL pptl)
         *pptl = POINTL{0, 0};
         return FALSE;
     }
-    const QPoint now = QCursor::pos();
-    *pptl = lastWarp.made && now == lastWarp.toolkit ? lastWarp.device : desktop_from_toolkit(now);
+    *pptl = desktop_from_toolkit(QCursor::pos());
     return TRUE;
 }
 

@@ -70,6 +70,9 @@ struct WindowSlot {
     HWND minMax = 0;
     HWND menu = 0;
     const AccelTable* accelerators = nullptr;
+    bool menuOpen = false;        // a menu of the frame shows; the client heard WM_INITMENU
+    bool menuEndPending = false;  // one closed; WM_MENUEND follows unless another opens at once
+    HWND lastMenu = 0;            // the menu that closed last, named by WM_MENUEND
 
     // Clients: the size last reported by WM_SIZE, in device pels.
     int sentWidth = -1;

@@ -1,6 +1,12 @@
 // Pausing when the window loses the focus and resuming when it comes back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+#include <QWindow>
+
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "pm/testing.h"
@@ -70,4 +76,122 @@ TEST_F(ShellTest, FocusChangesOutsidePlayPauseNothing)
     EXPECT_EQ(timer_period(), 31u);
     set_focus(true);
     EXPECT_EQ(timer_period(), 31u);
+}
+
+// A menu of the frame, opened during play, holds the game still as the loss
+// of the focus does, and the game runs again when the menu closes.
+namespace {
+
+void press_on(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(window, &release);
+    pump_messages();
+}
+
+QWindow* main_window()
+{
+    return QApplication::focusWidget()->window()->windowHandle();
+}
+
+// Alt+G, as the player opens the Game menu; the menu that shows.
+QWidget* open_game_menu()
+{
+    press_on(main_window(), Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+    return QApplication::activePopupWidget();
+}
+
+void press_in_menu(QWidget* menu, int key, const QString& text)
+{
+    press_on(menu->windowHandle(), key, Qt::NoModifier, text);
+}
+
+// Moves the menu's highlight to item `id` and presses Enter.
+void choose_in_menu(QWidget* menu, USHORT id)
+{
+    auto* popup = qobject_cast<QMenu*>(menu);
+    ASSERT_NE(popup, nullptr);
+    for (QAction* action : popup->actions())
+        if (action->data().toInt() == id) popup->setActiveAction(action);
+    ASSERT_NE(popup->activeAction(), nullptr);
+    ASSERT_EQ(popup->activeAction()->data().toInt(), id);
+    press_in_menu(menu, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void escape_from(QWidget* menu)
+{
+    press_in_menu(menu, Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
+}  // namespace
+
+TEST_F(ShellTest, AnOpenMenuHoldsTheGameStillUntilItCloses)
+{
+    command(101);
+    QWidget* menu = open_game_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menuOpen, 1);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(timer_period(), 0u);
+    EXPECT_EQ(focusPaused, 0) << "the client keeps the focus";
+    escape_from(menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(menuOpen, 0);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(timer_period(), 30u);
+}
+
+TEST_F(ShellTest, PauseGameChosenFromTheMenuLeavesTheGamePaused)
+{
+    command(101);
+    QWidget* menu = open_game_menu();
+    ASSERT_NE(menu, nullptr);
+    choose_in_menu(menu, 103);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(menuOpen, 0);
+    EXPECT_EQ(paused, 1);
+    EXPECT_TRUE(item_checked(103));
+    EXPECT_EQ(timer_period(), 0u);
+    // The player's own pause: neither the focus nor another menu ends it.
+    set_focus(false);
+    set_focus(true);
+    menu = open_game_menu();
+    ASSERT_NE(menu, nullptr);
+    escape_from(menu);
+    EXPECT_EQ(paused, 1);
+}
+
+TEST_F(ShellTest, MenusHoldNothingOutsidePlayOrWithBackgroundRun)
+{
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "background run" : "title");
+        if (playing) {
+            command(101);
+            command(307);
+        }
+        QWidget* menu = open_game_menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menuOpen, 1);
+        EXPECT_EQ(paused, 0);
+        EXPECT_NE(timer_period(), 0u);
+        escape_from(menu);
+        EXPECT_EQ(menuOpen, 0);
+        EXPECT_EQ(paused, 0);
+    }
+}
+
+TEST_F(ShellTest, LosingTheFocusBehindAMenuKeepsTheGamePausedUntilItReturns)
+{
+    command(101);
+    WinSendMsg(clientWindow, WM_INITMENU, MPFROMSHORT(1000), MPVOID);
+    ASSERT_EQ(paused, 1);
+    set_focus(false);
+    WinSendMsg(clientWindow, WM_MENUEND, MPFROMSHORT(1000), MPVOID);
+    EXPECT_EQ(paused, 1) << "the window has no focus yet";
+    set_focus(true);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(focusPaused, 0);
+    EXPECT_EQ(menuPaused, 0);
 }

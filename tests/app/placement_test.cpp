@@ -14,14 +14,18 @@ struct PlacementCase {
 
 class FramePlacementTest : public testing::TestWithParam<PlacementCase> {};
 
+void expect_placement(const FramePlacement& place, LONG x, LONG y, LONG cx, LONG cy)
+{
+    EXPECT_EQ(place.x, x);
+    EXPECT_EQ(place.y, y);
+    EXPECT_EQ(place.cx, cx);
+    EXPECT_EQ(place.cy, cy);
+}
+
 TEST_P(FramePlacementTest, CentresAtMost1024By768)
 {
     const PlacementCase& c = GetParam();
-    const FramePlacement place = frame_placement(c.screenWidth, c.screenHeight);
-    EXPECT_EQ(place.x, c.x);
-    EXPECT_EQ(place.y, c.y);
-    EXPECT_EQ(place.cx, c.cx);
-    EXPECT_EQ(place.cy, c.cy);
+    expect_placement(frame_placement(c.screenWidth, c.screenHeight), c.x, c.y, c.cx, c.cy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FramePlacementTest,
@@ -36,5 +40,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramePlacementTest,
                              return std::to_string(info.param.screenWidth) + "x" +
                                     std::to_string(info.param.screenHeight);
                          });
+
+struct WorkAreaCase {
+    const char* name;
+    RECTL area;  // left, bottom, right, top
+    LONG x, y, cx, cy;
+};
+
+class WorkAreaPlacementTest : public testing::TestWithParam<WorkAreaCase> {};
+
+TEST_P(WorkAreaPlacementTest, CentresTheWholeFrameInTheFreePartOfTheScreen)
+{
+    const WorkAreaCase& c = GetParam();
+    expect_placement(frame_placement_in(c.area), c.x, c.y, c.cx, c.cy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, WorkAreaPlacementTest,
+                         testing::Values(
+                             //            name              area                    x    y    cx    cy
+                             WorkAreaCase{"Laptop",        {0, 0, 1366, 768},       171, 0,   1024, 768},
+                             WorkAreaCase{"BottomPanel",   {0, 30, 1366, 768},      171, 30,  1024, 738},
+                             WorkAreaCase{"TopPanel",      {0, 0, 1920, 1040},      448, 136, 1024, 768},
+                             WorkAreaCase{"LeftDock",      {64, 0, 1280, 1024},     160, 128, 1024, 768},
+                             WorkAreaCase{"SmallScreen",   {0, 24, 800, 600},       0,   24,  800,  576}),
+                         [](const testing::TestParamInfo<WorkAreaCase>& info) { return info.param.name; });
 
 }  // namespace

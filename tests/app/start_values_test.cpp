@@ -31,7 +31,8 @@ struct Global {
 #define GLOBAL(g) Global{#g, &(g), sizeof(g)}
 
 const std::vector<Global> globals = {
-    GLOBAL(gameState), GLOBAL(stateTimer), GLOBAL(paused), GLOBAL(focusPaused), GLOBAL(backgroundRun),
+    GLOBAL(gameState), GLOBAL(stateTimer), GLOBAL(paused), GLOBAL(focusPaused), GLOBAL(menuOpen),
+    GLOBAL(menuPaused), GLOBAL(backgroundRun),
     GLOBAL(controlsHidden), GLOBAL(detailLevel), GLOBAL(saveOnExit), GLOBAL(burstLarge), GLOBAL(burstMedium),
     GLOBAL(burstSmall), GLOBAL(exhaustCount), GLOBAL(language), GLOBAL(score), GLOBAL(lives), GLOBAL(level),
     GLOBAL(shield), GLOBAL(gameOver), GLOBAL(gameOverTimer), GLOBAL(targetsLeft), GLOBAL(levelActive),

@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "app/focus.h"
 #include "app/mainwindow.h"
@@ -229,22 +234,57 @@ TEST_F(MouseTest, PointerThatCannotBeMovedGivesNoMovement)
     EXPECT_EQ(directions(), (std::array<LONG, 4>{0, 1, 0, 0}));
 }
 
-// The program's own window: its pause, quit and focus handling show the
-// pointer at once, without waiting for a tick.
-TEST(MouseInTheGame, PauseQuitAndFocusLossShowThePointer)
-{
-    ScratchDirectory scratch;
-    anchorBlock = test_anchor_block();
-    reset_start_values();
-    open_main_window();
-    process_test_events();
-    mouseControl = 1;
-    auto tick = [] { WinSendMsg(clientWindow, WM_TIMER, MPFROMSHORT(FRAME_TIMER_ID), MPVOID); };
-    auto command = [](USHORT id) {
-        WinSendMsg(clientWindow, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    };
-    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), clientWindow);
+// The program's own window, with mouse control on.
+class MouseInTheGame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        anchorBlock = test_anchor_block();
+        reset_start_values();
+        open_main_window();
+        process_test_events();
+        mouseControl = 1;
+        ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), clientWindow);
+    }
 
+    void TearDown() override
+    {
+        restore_pointer();
+        clear_lists();
+        destroy_title_letters();
+        WinDestroyWindow(frameWindow);
+        process_test_events();
+        reset_start_values();
+        frameWindow = clientWindow = menuWindow = NULLHANDLE;
+        scratch.reset();
+    }
+
+    static void tick() { WinSendMsg(clientWindow, WM_TIMER, MPFROMSHORT(FRAME_TIMER_ID), MPVOID); }
+    static void command(USHORT id)
+    {
+        WinSendMsg(clientWindow, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    }
+    // A key pressed and released on `window`, and what it posted handled.
+    static void key(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, text);
+            QCoreApplication::sendEvent(window, &event);
+        }
+        process_test_events();
+        QMSG qmsg;
+        while (WinPeekMsg(anchorBlock, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE) && qmsg.msg != WM_PAINT)
+            WinDispatchMsg(anchorBlock, &qmsg);
+    }
+
+    std::unique_ptr<ScratchDirectory> scratch;
+};
+
+// Pause, quit and focus handling show the pointer at once, without waiting
+// for a tick.
+TEST_F(MouseInTheGame, PauseQuitAndFocusLossShowThePointer)
+{
     command(ID_PLAY);
     tick();
     ASSERT_TRUE(pointer_hidden_on_screen());
@@ -261,14 +301,27 @@ TEST(MouseInTheGame, PauseQuitAndFocusLossShowThePointer)
     ASSERT_TRUE(pointer_hidden_on_screen());
     WinSendMsg(clientWindow, WM_SETFOCUS, MPFROMHWND(NULLHANDLE), MPFROMSHORT(FALSE));
     EXPECT_FALSE(pointer_hidden_on_screen()) << "focus loss";
+}
 
-    restore_pointer();
-    clear_lists();
-    destroy_title_letters();
-    WinDestroyWindow(frameWindow);
-    process_test_events();
-    reset_start_values();
-    frameWindow = clientWindow = menuWindow = NULLHANDLE;
+// Alt+G and Esc: the pointer is free while the menu shows, and the first
+// tick after the menu has closed hides it and pins it to the centre again.
+TEST_F(MouseInTheGame, SteeringComesBackAsSoonAsTheMenuCloses)
+{
+    command(ID_PLAY);
+    tick();
+    ASSERT_TRUE(pointer_hidden_on_screen());
+    QWidget* client = QApplication::focusWidget();
+    key(client->window()->windowHandle(), Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(pointer_hidden_on_screen()) << "the menu is used with the pointer";
+    key(menu->windowHandle(), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), clientWindow);
+    QCursor::setPos(QPoint(3, 3));
+    tick();
+    EXPECT_TRUE(pointer_hidden_on_screen());
+    EXPECT_EQ(QCursor::pos(), client->mapToGlobal(QPoint(client->width() / 2, client->height() - 1 - client->height() / 2)));
 }
 
 TEST(Pointer, HidesAndShowsAreCounted)
@@ -325,6 +378,71 @@ TEST(Pointer, MappingGoesThroughTheDesktopAndBack)
     EXPECT_EQ(points[1].y, 99);
     EXPECT_FALSE(WinMapWindowPoints(client, 0xDEAD, points, 1));
     close_test_client(client);
+}
+
+}  // namespace
+
+namespace {
+
+// At a scale of `factor` device pels per logical pel, the client's centre
+// often falls between the pels the pointer can take. For clients at several
+// places, a push of one pel straight up or straight right must read as that
+// direction alone, and no push as none. Ends the process with the number of
+// readings that were wrong.
+[[noreturn]] void steer_at_scale(const char* factor)
+{
+    qputenv("QT_SCALE_FACTOR", factor);
+    const HWND client = open_test_client(643, 403);
+    const HWND frame = WinQueryWindow(client, QW_PARENT);
+    gameState = STATE_PLAYING;
+    backgroundRun = 1;
+    mouseControl = 1;
+    struct Push {
+        int dx, dy;  // logical pels, right and up
+        std::array<LONG, 4> inputs;  // up, down, left, right
+    };
+    const Push pushes[] = {
+        {0, 0, {0, 0, 0, 0}},
+        {0, 1, {1, 0, 0, 0}},
+        {1, 0, {0, 0, 0, 1}},
+        {0, -1, {0, 1, 0, 0}},
+        {-1, 0, {0, 0, 1, 0}},
+    };
+    int wrong = 0;
+    for (LONG offset = 0; offset < 8; ++offset) {
+        WinSetWindowPos(frame, HWND_TOP, 100 + offset, 80 + offset, 0, 0, SWP_MOVE);
+        process_test_events();
+        poll_controls(client);
+        for (const Push& push : pushes) {
+            move_mouse(push.dx, push.dy);
+            poll_controls(client);
+            if (directions() != push.inputs) {
+                std::fprintf(stderr, "at offset %d a push of (%d, %d) read as %d %d %d %d\n", int(offset), push.dx,
+                             push.dy, int(directions()[0]), int(directions()[1]), int(directions()[2]),
+                             int(directions()[3]));
+                ++wrong;
+            }
+        }
+    }
+    restore_pointer();
+    close_test_client(client);
+    std::fflush(stderr);
+    std::_Exit(wrong);
+}
+
+TEST(MouseAtScaleDeathTest, OneAndAQuarter)
+{
+    EXPECT_EXIT(steer_at_scale("1.25"), testing::ExitedWithCode(0), "");
+}
+
+TEST(MouseAtScaleDeathTest, OneAndAHalf)
+{
+    EXPECT_EXIT(steer_at_scale("1.5"), testing::ExitedWithCode(0), "");
+}
+
+TEST(MouseAtScaleDeathTest, Two)
+{
+    EXPECT_EXIT(steer_at_scale("2"), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

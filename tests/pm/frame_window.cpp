@@ -226,6 +226,50 @@ TEST_F(FrameWindow, ADetachedFrameCanStillBeResized)
     move_controls(w.frame);
 }
 
+// Taking the controls away and back while the frame is maximised keeps it
+// maximised, and restoring it afterwards gives back the size it had before.
+TEST_F(FrameWindow, AMaximisedFrameStaysMaximisedAcrossTheToggle)
+{
+    find_controls();
+    SWP normal;
+    WinQueryWindowPos(w.frame, &normal);
+    WinSetWindowPos(w.frame, HWND_TOP, 0, 0, 0, 0, SWP_MAXIMIZE);
+    process_test_events();
+    SWP maximised;
+    WinQueryWindowPos(w.frame, &maximised);
+    ASSERT_TRUE(maximised.fl & SWP_MAXIMIZE);
+    SWP now;
+    move_controls(HWND_OBJECT);
+    WinQueryWindowPos(w.frame, &now);
+    EXPECT_TRUE(now.fl & SWP_MAXIMIZE) << "detached";
+    move_controls(w.frame);
+    WinQueryWindowPos(w.frame, &now);
+    EXPECT_TRUE(now.fl & SWP_MAXIMIZE) << "attached again";
+    EXPECT_EQ(now.cx, maximised.cx);
+    EXPECT_EQ(now.cy, maximised.cy);
+    WinSetWindowPos(w.frame, HWND_TOP, 0, 0, 0, 0, SWP_RESTORE);
+    process_test_events();
+    SWP restored;
+    WinQueryWindowPos(w.frame, &restored);
+    EXPECT_FALSE(restored.fl & SWP_MAXIMIZE);
+    EXPECT_EQ(restored.x, normal.x);
+    EXPECT_EQ(restored.y, normal.y);
+    EXPECT_EQ(restored.cx, normal.cx);
+    EXPECT_EQ(restored.cy, normal.cy);
+}
+
+// Where no panel keeps room, windows may take the whole screen.
+TEST_F(FrameWindow, WithNothingReservedTheWorkAreaIsTheScreen)
+{
+    RECTL area;
+    ASSERT_TRUE(WinQueryDesktopWorkArea(HWND_DESKTOP, &area));
+    EXPECT_EQ(area.xLeft, 0);
+    EXPECT_EQ(area.yBottom, 0);
+    EXPECT_EQ(area.xRight, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+    EXPECT_EQ(area.yTop, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+    EXPECT_FALSE(WinQueryDesktopWorkArea(HWND_DESKTOP, nullptr));
+}
+
 TEST_F(FrameWindow, ADestroyedFrameTakesItsClientAndControls)
 {
     find_controls();

@@ -236,9 +236,10 @@ TEST_F(Keyboard, TheProgramLosingTheFocusReleasesEveryKey)
     QCoreApplication::sendEvent(qApp, &active);
 }
 
-// Alt alone, or Alt+G and then Esc, leaves the menu bar holding the
-// keyboard: the frame's accelerators still work, the key table still sees
-// every key, and a command gives the keyboard back to the client.
+// Alt alone leaves the menu bar holding the keyboard, and Alt+G and then Esc
+// gives it back to the client once the menu has closed: either way the
+// frame's accelerators work, the key table sees every key, and a command
+// leaves the keyboard with the client.
 TEST_F(Keyboard, AcceleratorsAndTheKeyTableWorkWhileTheMenuBarHasTheKeyboard)
 {
     struct Case {
@@ -275,7 +276,10 @@ TEST_F(Keyboard, AcceleratorsAndTheKeyTableWorkWhileTheMenuBarHasTheKeyboard)
                     process_test_events();
                 }
             }
-            ASSERT_NE(WinQueryFocus(HWND_DESKTOP), w.client);  // the menu bar has it
+            if (openAMenu)
+                ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+            else
+                ASSERT_NE(WinQueryFocus(HWND_DESKTOP), w.client);  // the menu bar has it
             drain_queue();
             send_key(w.window(), QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), 105);
             EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x63) & 0x8000, 0x8000);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <cstring>
+#include <vector>
 
 #include "pm/window_table.h"
 #include "pm/os2.h"
@@ -251,6 +254,93 @@ TEST_F(Menus, OpeningOurOwnMenuIsNoLossOfFocus)
     for (const SeenMessage& s : seen_messages())
         EXPECT_NE(s.msg, static_cast<ULONG>(WM_SETFOCUS));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<ULONG> menu_messages()
+{
+    std::vector<ULONG> seen;
+    for (const SeenMessage& s : seen_messages())
+        if (s.msg == WM_INITMENU || s.msg == WM_MENUEND)
+            seen.push_back(s.msg | (s.mp1 << 16));
+    return seen;
+}
+
+constexpr ULONG initMenu(USHORT id) { return WM_INITMENU | (ULONG(id) << 16); }
+constexpr ULONG menuEnd(USHORT id) { return WM_MENUEND | (ULONG(id) << 16); }
+
+// The client hears once when the frame's menus open and once when the last
+// has closed; going from one menu of the bar to the next, or into a submenu,
+// is all one time in the menus.
+TEST_F(Menus, TheClientHearsWhenTheMenusOpenAndWhenTheLastCloses)
+{
+    auto* bar = qobject_cast<QMenuBar*>(window_slot(menu)->widget);
+    seen_messages().clear();
+    bar->setActiveAction(action(1000));
+    process_test_events();
+    ASSERT_TRUE(action(1000)->menu()->isVisible());
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(1000)}));
+    bar->setActiveAction(action(1001));
+    process_test_events();
+    QMenu* options = action(1001)->menu();
+    ASSERT_TRUE(options->isVisible());
+    options->setActiveAction(action(1010));
+    action(1010)->menu()->popup(options->mapToGlobal(QPoint(50, 5)));
+    process_test_events();
+    action(1010)->menu()->hide();
+    process_test_events();
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(1000)})) << "still in the menus";
+    options->hide();
+    process_test_events();
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(1000), menuEnd(1001)}));
+}
+
+// An item chosen from an open menu: the end of the menus comes first, the
+// command after it.
+TEST_F(Menus, TheEndOfTheMenusComesBeforeTheChosenCommand)
+{
+    auto* bar = qobject_cast<QMenuBar*>(window_slot(menu)->widget);
+    bar->setActiveAction(action(1001));
+    process_test_events();
+    QMenu* options = action(1001)->menu();
+    ASSERT_TRUE(options->isVisible());
+    seen_messages().clear();
+    options->setActiveAction(action(307));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(options, &enter);
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{menuEnd(1001)}));
+    std::vector<QMSG> queued = drain_queue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].msg, static_cast<ULONG>(WM_COMMAND));
+    EXPECT_EQ(SHORT1FROMMP(queued[0].mp1), 307);
+    process_test_events();
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{menuEnd(1001)}));
+}
+
+// Without a window manager the toolkit may not count the frame as active
+// while its client gets the keys; Alt and a mnemonic open the menu all the
+// same, as the accelerators work.
+TEST_F(Menus, AltAndAMnemonicOpenTheMenuWhenTheFrameIsNotTheActiveWindow)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    process_test_events();
+    ASSERT_NE(QApplication::activeWindow(), window_slot(w.frame)->widget);
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"), 49);
+    std::vector<QMSG> queued = drain_queue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(SHORT1FROMMP(queued[0].mp1), 101) << "Ctrl+N";
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_H, Qt::AltModifier, QStringLiteral("h"), 35);
+    for (QMSG& qmsg : drain_queue())
+        WinDispatchMsg(test_anchor_block(), &qmsg);
+    process_test_events();
+    EXPECT_TRUE(action(1002)->menu()->isVisible()) << "Alt+H";
+    action(1002)->menu()->hide();
+    process_test_events();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ XCLOSE=$(realpath "$2")
 SCREEN_W=${SCREEN_W:-1280}
 SCREEN_H=${SCREEN_H:-1024}
 
-# Re-executes the calling script inside a fresh X server.
+# Re-executes the calling script inside a fresh X server, of the size the
+# script set in SCREEN_W and SCREEN_H before the call (1280 x 1024 otherwise).
 in_xvfb() {
     if [ -z "${QUARN_IN_XVFB:-}" ]; then
         QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24" bash "$0" "$QUARN" "$XCLOSE"
@@ -30,26 +31,28 @@ pass() {
     exit 0
 }
 
-# Starts Openbox on the display with a small configuration of its own (no
-# user's settings count) and waits until it manages the screen; sets WM_PID.
-# fail and pass stop it.
+# Starts Openbox on the display with a private configuration (one desktop;
+# with a height in pels as the argument, that much room kept free at the
+# bottom of the screen, as a panel keeps it) and waits until it manages the
+# screen. Sets WM_PID; stop_window_manager, run at exit, ends it.
 start_window_manager() {
     WM_DIR=$(mktemp -d)
     printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
         '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
         '  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>' \
         '  <placement><policy>Smart</policy></placement>' \
-        '  <theme><titleLayout>NLIMC</titleLayout></theme>' \
         '  <desktops><number>1</number></desktops>' \
+        "  <margins><bottom>${1:-0}</bottom></margins>" \
         '</openbox_config>' > "$WM_DIR/rc.xml"
-    openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/log" 2>&1 &
+    openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/openbox.log" 2>&1 &
     WM_PID=$!
+    trap stop_window_manager EXIT
     local waited=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-        kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/log"; WM_PID=""; fail "openbox did not start"; }
-        sleep 0.1
+        kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log"; WM_PID=""; fail "openbox ended"; }
         waited=$((waited + 1))
-        [ $waited -gt 100 ] && fail "openbox does not manage the screen"
+        [ $waited -gt 200 ] && fail "openbox does not manage the screen"
+        sleep 0.05
     done
 }
 
@@ -58,9 +61,31 @@ stop_window_manager() {
         kill "$WM_PID" 2>/dev/null
         wait "$WM_PID" 2>/dev/null
     fi
-    WM_PID=""
     [ -n "${WM_DIR:-}" ] && rm -rf "$WM_DIR"
+    WM_PID=""
     WM_DIR=""
+}
+
+# decorated_geometry ID: window ID with the decorations the window manager
+# put around it; sets OUT_X, OUT_Y, OUT_W, OUT_H (desktop, top-left) and
+# OUT_EXTENTS (left right top bottom; 0 0 0 0 without any).
+decorated_geometry() {
+    local info l=0 r=0 t=0 b=0 extents
+    info=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.*= *//p' | tr -d ' ')
+    [ -n "$extents" ] && IFS=, read -r l r t b <<< "$extents"
+    OUT_EXTENTS="$l $r $t $b"
+    OUT_X=$(($(echo "$info" | awk '/Absolute upper-left X/ {print $4}') - l))
+    OUT_Y=$(($(echo "$info" | awk '/Absolute upper-left Y/ {print $4}') - t))
+    OUT_W=$(($(echo "$info" | awk '/Width:/ {print $2}') + l + r))
+    OUT_H=$(($(echo "$info" | awk '/Height:/ {print $2}') + t + b))
+}
+
+# The game's frame with the window manager's decorations: sets FRAME_X,
+# FRAME_Y, FRAME_W, FRAME_H and FRAME_EXTENTS as decorated_geometry does.
+frame_geometry() {
+    decorated_geometry "$WID"
+    FRAME_X=$OUT_X FRAME_Y=$OUT_Y FRAME_W=$OUT_W FRAME_H=$OUT_H FRAME_EXTENTS=$OUT_EXTENTS
 }
 
 # Starts the game in a scratch directory (its files go there) and waits for
