@@ -69,6 +69,11 @@ void place_top_level(HWND dialog, const DialogTemplate& dlg, DialogUnits units, 
     }
     int x = std::clamp(originX + scaled(dlg.x, units.x), 0, std::max(0, screen.width() - width));
     int y = std::clamp(originY + scaled(dlg.y, units.y), 0, std::max(0, screen.height() - height));
+    // Over a game in full screen it stands in the middle of the screen.
+    if (ownerWindow && is_full_screen(ownerWindow)) {
+        x = std::max(0, (screen.width() - width) / 2);
+        y = std::max(0, (screen.height() - height) / 2);
+    }
     int inner = std::max(1, height - slot->titleHeight);
     slot->widget->setGeometry(screen.x() + x, screen.y() + screen.height() - y - inner, width, inner);
 }
