@@ -14,6 +14,29 @@ in_xvfb() {
     fi
 }
 
+# Starts Openbox on the current display with a private minimal configuration
+# (one desktop, no key or mouse bindings of its own) and waits until it
+# manages windows; sets WM_PID.
+start_window_manager() {
+    local config waited=0
+    config=$(mktemp -d)/rc.xml
+    cat > "$config" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <desktops><number>1</number></desktops>
+  <keyboard/>
+  <mouse/>
+</openbox_config>
+XML
+    openbox --sm-disable --config-file "$config" >/dev/null 2>&1 &
+    WM_PID=$!
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        sleep 0.1
+        waited=$((waited + 1))
+        [ $waited -gt 100 ] && fail "the window manager did not start"
+    done
+}
+
 fail() {
     echo "FAIL: $*"
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
