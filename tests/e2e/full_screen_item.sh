@@ -8,15 +8,11 @@ start_window_manager
 labels=("Full Screen" "Pantalla completa" "Volledig scherm" "Vollbild" "Plein ecran" "Schermo intero")
 
 # The game's open menu: its one visible window that the window manager
-# does not manage; sets POPUP.
-wait_for_popup() {
-    local waited=0 w
-    while [ $waited -lt 50 ]; do
-        for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-            xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && { POPUP=$w; return 0; }
-        done
-        sleep 0.1
-        waited=$((waited + 1))
+# does not manage; sets POPUP, false while there is none.
+find_popup() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && { POPUP=$w; return 0; }
     done
     return 1
 }
@@ -29,7 +25,7 @@ for l in 0 1 2 3 4 5; do
     for _ in $(seq "$l"); do downs+=(Down); done
     [ "$l" -gt 0 ] && key alt+o Down Down Right "${downs[@]}" Return
     key alt+o
-    wait_for_popup || fail "language $l: Alt+O opens no menu"
+    wait_until 50 find_popup || fail "language $l: Alt+O opens no menu"
     sleep 0.2
     import -window "$POPUP" "$WORK_DIR/options$l.png" 2>/dev/null || fail "language $l: no screenshot of the menu"
     /usr/bin/convert "$WORK_DIR/options$l.png" -resize 300% -colorspace Gray "$WORK_DIR/options$l-big.png"

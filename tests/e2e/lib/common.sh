@@ -68,6 +68,18 @@ start_game_in_work_dir() {
     sleep 0.5
 }
 
+# wait_until TENTHS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# false when it has not within TENTHS tenths of a second.
+wait_until() {
+    local tenths=$1 waited=0
+    shift
+    until "$@"; do
+        [ $waited -ge "$tenths" ] && return 1
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
 # Waits for the game to end and checks its exit status.
 expect_exit() {
     local want=$1 waited=0
