@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/full_screen.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
@@ -93,5 +94,6 @@ void toggle_full_screen()
 {
     fullScreenOn = fullScreenOn ? 0 : 1;
     check_choice(ID_FULL_SCREEN, fullScreenOn);
+    apply_full_screen();
     save_quarn_ini();
 }

@@ -28,7 +28,7 @@ void label_menu_additions(HWND menu, LONG l);
 // The added text of item `id` in language `l`; nullptr for another id.
 const char* added_item_text(USHORT id, LONG l);
 
-// The Sound and Full Screen commands: flip the choice, move the check mark
-// and save Quarn.ini.
+// The Sound and Full Screen commands: flip the choice, move the check mark,
+// put the choice into effect and save Quarn.ini.
 void toggle_sound();
 void toggle_full_screen();

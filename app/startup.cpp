@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/full_screen.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/title.h"
@@ -22,6 +23,7 @@ void open_main_window()
     register_client_class();
     create_main_window();
     place_main_window();
+    apply_full_screen();
     build_trig_tables();
     start_frame_timer(START_TICK_MS);
 }

@@ -35,6 +35,12 @@ public:
     QMargins decoration_margins() const;
     // Applies the wanted outer geometry again when the decorations changed.
     void follow_decorations();
+    // The client alone over the whole screen, or back to the window it was
+    // (pm/full_screen.cpp). While full screen, an outer geometry set (by a
+    // placement or a change of the decorations) is the one the window comes
+    // back to.
+    void set_full_screen(bool on);
+    bool fullScreen = false;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +65,11 @@ private:
     QMargins knownDecorations;  // window manager decorations when last seen
     QRect wantedOuter;          // placement to re-apply once decorations are known
     QMargins wantedWith;        // the decorations `wantedOuter` was applied with
+    struct NormalWindow {       // the window that full screen gives back
+        QRect geometry;         // inside the decorations; none once placed anew
+        QRect outer;            // with them
+        bool maximised = false;
+    } normal;
     Qt::Edges dragEdges;        // our own border drag, without a window manager
     QPoint dragStart;
     QRect dragGeometry;
@@ -78,3 +89,5 @@ void frame_extents_install();
 QRect primary_screen();
 // The largest size a window may take, in logical pels.
 QSize largest_window();
+// Whether `window` is a standard frame shown full screen.
+bool is_full_screen(const QWidget* window);

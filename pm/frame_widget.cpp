@@ -61,17 +61,17 @@ QWidget* FrameWidget::client_widget() const
 bool FrameWidget::menu_shown() const
 {
     WindowSlot* entry = window_slot(hwnd);
-    return entry && menu_bar() && attached(entry->menu, hwnd);
+    return !fullScreen && entry && menu_bar() && attached(entry->menu, hwnd);
 }
 
 int FrameWidget::border() const
 {
-    return frameless ? detachedBorder : 0;
+    return frameless && !fullScreen ? detachedBorder : 0;
 }
 
 QMargins FrameWidget::decoration_margins() const
 {
-    if (frameless)
+    if (frameless || fullScreen)
         return QMargins();
     QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     return margins.isNull() ? knownDecorations : margins;
@@ -86,6 +86,11 @@ QRect FrameWidget::outer_geometry() const
 
 void FrameWidget::set_outer_geometry(const QRect& outer)
 {
+    if (fullScreen) {
+        normal.outer = outer;
+        normal.geometry = QRect();
+        return;
+    }
     QMargins margins = decoration_margins();
     QSize inner(std::max(1, outer.width() - margins.left() - margins.right()),
                 std::max(1, outer.height() - margins.top() - margins.bottom()));
@@ -98,7 +103,7 @@ void FrameWidget::follow_decorations()
 {
     // A window manager adds its decorations after the window is mapped; the
     // program asked for the outer size, so apply it again once they are known.
-    if (frameless || !isVisible())
+    if (frameless || fullScreen || !isVisible())
         return;
     QMargins now = decoration_margins();
     if (!now.isNull())
@@ -163,7 +168,7 @@ void FrameWidget::update_controls()
     }
 
     if (flags != windowFlags()) {
-        QRect outer = outer_geometry();
+        QRect outer = fullScreen ? normal.outer : outer_geometry();
         frameless = !title;
         // Telling the platform window directly keeps the window shown and
         // active; QWidget::setWindowFlags would hide it and lose both.

@@ -28,3 +28,6 @@ ULONG PmQueryScreenPaints(HWND hwnd, double* pels);
 // Makes WinSetPointerPos leave the pointer where it is (TRUE), as window
 // systems do that let no program move the pointer; FALSE restores warping.
 void PmSetPointerWarpIgnored(BOOL ignored);
+// How long in ms the pointer must rest over a full-screen client before it
+// hides (2000 unless set).
+void PmSetPointerRestTime(ULONG ms);

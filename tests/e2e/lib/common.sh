@@ -31,10 +31,10 @@ pass() {
     exit 0
 }
 
-# Starts Openbox on the display with a private configuration (one desktop;
-# with a height in pels as the argument, that much room kept free at the
-# bottom of the screen, as a panel keeps it) and waits until it manages the
-# screen. Sets WM_PID; stop_window_manager, run at exit, ends it.
+# Starts Openbox on the display with a private configuration (one desktop,
+# no key or mouse bindings of its own; with a height in pels as the argument,
+# that much room kept free at the bottom of the screen, as a panel keeps it)
+# and waits until it manages the screen. Sets WM_PID; stop_window_manager, run at exit, ends it.
 start_window_manager() {
     WM_DIR=$(mktemp -d)
     printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
@@ -43,6 +43,8 @@ start_window_manager() {
         '  <placement><policy>Smart</policy></placement>' \
         '  <desktops><number>1</number></desktops>' \
         "  <margins><bottom>${1:-0}</bottom></margins>" \
+        '  <keyboard/>' \
+        '  <mouse/>' \
         '</openbox_config>' > "$WM_DIR/rc.xml"
     openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/openbox.log" 2>&1 &
     WM_PID=$!
@@ -105,6 +107,18 @@ start_game_in_work_dir() {
     [ -n "$WID" ] || fail "no window id"
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
     sleep 0.5
+}
+
+# wait_until TENTHS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# false when it has not within TENTHS tenths of a second.
+wait_until() {
+    local tenths=$1 waited=0
+    shift
+    until "$@"; do
+        [ $waited -ge "$tenths" ] && return 1
+        sleep 0.1
+        waited=$((waited + 1))
+    done
 }
 
 # Waits for the game to end and checks its exit status.

@@ -1,0 +1,10 @@
+#include "app/full_screen.h"
+
+#include "app/additions.h"
+#include "app/mainwindow.h"
+#include "pm/full_screen.h"
+
+void apply_full_screen()
+{
+    PmSetFullScreen(frameWindow, fullScreenOn ? TRUE : FALSE);
+}
