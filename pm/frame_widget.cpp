@@ -175,8 +175,9 @@ void FrameWidget::update_controls()
         overrideWindowFlags(flags);
         if (windowHandle())
             windowHandle()->setFlags(flags);
-        // A maximised frame stays so, with the size it is to be restored to.
-        if (!(windowState() & systemSized))
+        // A maximised frame stays so, with the size it is to be restored to;
+        // in full screen the outer geometry is kept for the way back.
+        if (fullScreen || !(windowState() & systemSized))
             set_outer_geometry(outer);
         if (!frameless)
             setCursor(Qt::ArrowCursor);
