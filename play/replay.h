@@ -36,15 +36,15 @@ struct ActionRun {
 };
 
 struct Replay {
-    ULONG randomState;   // the random source when the game started
-    LONG fireCooldown;   // what the game before left of the reload time
-    LONG detail;         // detail menu id 201..203 at the start
-    LONG language;       // language 0..5 at the start
-    LONG startLevel;     // the level the game started at
-    ULONG finalScore;    // the score the game ended with, the one the table got
-    LONG finalLevel;     // the level it ended at
-    ULONG gameOverTick;  // the tick in which the last ship was lost
-    ULONG tickCount;     // ticks recorded, the sum of the runs
+    ULONG randomState = 0;   // the random source when the game started
+    LONG fireCooldown = 0;   // what the game before left of the reload time
+    LONG detail = 0;         // detail menu id 201..203 at the start
+    LONG language = 0;       // language 0..5 at the start
+    LONG startLevel = 0;     // the level the game started at
+    ULONG finalScore = 0;    // the score the game ended with, the one the table got
+    LONG finalLevel = 0;     // the level it ended at
+    ULONG gameOverTick = 0;  // the tick in which the last ship was lost
+    ULONG tickCount = 0;     // ticks recorded, the sum of the runs
     std::vector<LevelSeed> seeds;
     std::vector<ReplayChange> changes;
     std::vector<ActionRun> runs;
