@@ -38,6 +38,7 @@
 #include "pm/testing.h"
 #include "store/hiscores.h"
 #include "store/replay_file.h"
+#include "store/settings.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/keys.h"
@@ -652,4 +653,21 @@ TEST_F(ShellTest, OnlyARecordedGameThatTakesTheFirstRowLeavesAReplay)
     record_hiscore(3000);
     EXPECT_TRUE(*asked);
     EXPECT_EQ(file_bytes(REPLAY_FILE), file);
+}
+
+TEST_F(WithAReplay, SettingsSavedWhileAReplayRunsAreThePlayers)
+{
+    // The replay plays at High in English; the player has Low in German.
+    command(ID_DETAIL_LOW);
+    command(ID_LANGUAGE_FIRST + 3);
+    command(ID_WATCH_REPLAY);
+    tick(30);
+    // What the exit saves, between two ticks.
+    save_settings();
+    const std::vector<unsigned char> saved = file_bytes(SETTINGS_FILE);
+    ASSERT_EQ(saved.size(), SETTINGS_FILE_SIZE);
+    EXPECT_EQ(saved[4], ID_DETAIL_LOW);
+    EXPECT_EQ(saved[8], 3);
+    EXPECT_EQ(burstLarge, 9);
+    end_replay();
 }
