@@ -5,6 +5,7 @@
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
+#include "app/watch_replay.h"
 #include "controls/bindings.h"
 
 namespace {
@@ -24,6 +25,8 @@ bool is_button_message(ULONG msg)
 MRESULT route_mouse_button(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     const LONG d = static_cast<LONG>(msg - WM_BUTTON1DOWN);
+    // A click ends a replay; the press then goes where it would on the title.
+    if (d % 3 == 0) end_replay();
     set_mouse_button(d / 3, d % 3 == 0 ? 1 : 0);
     // While the mouse steers a game its buttons are the game's alone.
     if (mouse_owns_buttons() == 1) return MRFROMLONG(TRUE);
@@ -61,6 +64,9 @@ MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     case WM_SYSCOMMAND:
         return MRFROMLONG(0);
+    case WM_CHAR:
+        if (key_ends_replay(mp1, mp2)) return MRFROMLONG(TRUE);
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case UM_ENTERHISCORE:
         record_hiscore(LONGFROMMP(mp1));
         return MRFROMLONG(0);

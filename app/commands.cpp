@@ -9,6 +9,7 @@
 #include "app/menu_state.h"
 #include "app/shell.h"
 #include "app/states.h"
+#include "app/watch_replay.h"
 #include "controls/keymap_dialog.h"
 #include "controls/mouse.h"
 #include "objects/lists.h"
@@ -133,8 +134,10 @@ void quit_game()
 void run_command(USHORT id)
 {
     switch (id) {
-    case ID_PLAY: new_game(); break;
-    case ID_QUIT_GAME: quit_game(); break;
+    case ID_PLAY: play_recorded_game(); break;
+    case ID_WATCH_REPLAY: watch_best_replay(); break;
+    case ID_QUIT_GAME: quit_game_or_replay(); break;
+    case ID_ESCAPE: end_replay(); break;
     case ID_PAUSE: toggle_pause(); break;
     case ID_EXIT: WinPostMsg(clientWindow, WM_QUIT, MPVOID, MPVOID); break;
     case ID_DETAIL_HIGH:
@@ -152,7 +155,7 @@ void run_command(USHORT id)
             apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
             label_menu_additions(menuWindow, language);
         }
-        // Everything else, the Esc accelerator's 104 among it, is ignored.
+        // Everything else is ignored.
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/name_dialog.h"
 #include "app/shell.h"
 #include "play/step.h"
+#include "app/watch_replay.h"
 #include "play/state.h"
 #include "store/hiscores.h"
 
@@ -58,6 +59,8 @@ LONG insert_hiscore(ULONG score)
 
 void record_hiscore(ULONG score)
 {
+    // A watched game enters nothing and asks for no name.
+    if (hiscore_message_of_replay()) return;
     const LONG row = insert_hiscore(score);
     if (row == HISCORE_ROWS) return;
     show_final_frame();
@@ -67,4 +70,5 @@ void record_hiscore(ULONG score)
     else
         copy_name(hiScores[row].name, anonymousName, std::strlen(anonymousName));
     save_hiscores();
+    keep_best_game(row, score);
 }

@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "app/states.h"
 #include "app/title.h"
+#include "app/watch_replay.h"
 #include "controls/joystick.h"
 #include "controls/mouse.h"
 #include "objects/draw.h"
@@ -110,6 +111,7 @@ void create_client(HWND client)
     // What the game has beside its menu comes last, in the language just set.
     load_quarn_ini();
     add_menu_additions(menuWindow);
+    load_best_replay();
 }
 
 void size_client(MPARAM sizes)
@@ -126,7 +128,10 @@ void paint_client(HWND client)
     prepare_surface(hps);
     if (gameState == STATE_INFO) draw_list_plain(hps);
     // A paused game is redrawn as it stands; a repaint must not move it on.
-    if (gameState == STATE_PLAYING && paused) redraw_world(hps);
+    if (gameState == STATE_PLAYING && paused) {
+        redraw_world(hps);
+        redraw_replay_label(hps);
+    }
     WinEndPaint(hps);
 }
 

@@ -5,11 +5,13 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/states.h"
+#include "app/watch_replay.h"
 #include "controls/bindings.h"
 #include "objects/random.h"
 #include "play/state.h"
 #include "store/hiscores.h"
 #include "store/quarn_ini.h"
+#include "store/replay_file.h"
 #include "store/settings.h"
 
 // The values of a fresh start; reset_start_values sets the same ones, and a
@@ -51,6 +53,7 @@ void reset_start_values()
     for (HiScoreEntry& row : hiScores) row = HiScoreEntry{};
     keepHiscoreFile = false;
     keepSettingsFile = false;
+    keepReplayFile = false;
     soundOn = 1;
     fullScreenOn = 0;
     rumbleOn = 1;
@@ -59,4 +62,5 @@ void reset_start_values()
     clientWidth = 0;
     clientHeight = 0;
     seed_random(1);
+    forget_replays();
 }

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/title.h"
+#include "app/watch_replay.h"
 #include "controls/mouse.h"
 #include "objects/lists.h"
 #include "objects/trig.h"
@@ -41,6 +42,7 @@ int exit_sequence()
     save_quarn_ini();
     shutdown_controls();
     clear_lists();
+    forget_replays();
     destroy_title_letters();
     WinStopTimer(anchorBlock, clientWindow, frameTimer);
     WinDestroyMsgQueue(messageQueue);

@@ -1,9 +1,11 @@
 #include "app/states.h"
 
+#include "app/additions.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"
 #include "app/title.h"
+#include "app/watch_replay.h"
 #include "objects/lists.h"
 #include "play/ship.h"
 #include "play/state.h"
@@ -25,6 +27,7 @@ void title_step(HPS hps)
     enable_item(ID_PLAY, true);
     enable_item(ID_QUIT_GAME, false);
     enable_item(ID_PAUSE, false);
+    enable_item(ID_WATCH_REPLAY, best_replay_watchable());
     animate_title();
     stateTimer -= 1;
     if (stateTimer != 0) {
@@ -40,6 +43,7 @@ void title_step(HPS hps)
 
 void info_step()
 {
+    enable_item(ID_WATCH_REPLAY, best_replay_watchable());
     stateTimer -= 1;
     if (stateTimer != 0) return;
     clear_lists();
@@ -50,7 +54,9 @@ void info_step()
 
 void playing_step(HPS hps)
 {
+    replay_tick_begins();
     control_ship();
     if (fireCooldown != 0) fireCooldown -= 1;
     game_step(hps);
+    replay_tick_ends(hps);
 }

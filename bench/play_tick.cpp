@@ -36,18 +36,6 @@ constexpr LONG largeHeight = 768;
 constexpr LONG smallWidth = 160;
 constexpr LONG smallHeight = 120;
 
-// A shown client of exactly the wanted size that the game draws on.
-HWND open_client(LONG width, LONG height)
-{
-    reset_start_values();
-    build_trig_tables();
-    const HWND client = open_bench_client(width, height);
-    clientWindow = client;
-    clientWidth = static_cast<USHORT>(width);
-    clientHeight = static_cast<USHORT>(height);
-    return client;
-}
-
 void hold(unsigned bits)
 {
     for (int k = 0; k < ACTION_COUNT; ++k) {
@@ -142,7 +130,7 @@ void play_tick(HWND client)
 
 void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
 {
-    HWND client = open_client(largeWidth, largeHeight);
+    HWND client = open_game_client(largeWidth, largeHeight);
     PmRepaintNow();
     ULONG paints = 0;
     double paintedPels = 0;
@@ -218,7 +206,7 @@ unsigned soak_actions(unsigned tick)
 
 void BM_MillionTicksOfPlay(benchmark::State& state)
 {
-    HWND client = open_client(smallWidth, smallHeight);
+    HWND client = open_game_client(smallWidth, smallHeight);
     constexpr unsigned ticks = 1000000;
     double seconds = 0.0;
     double games = 0.0;

@@ -3,6 +3,7 @@
 #include "controls/mouse.h"
 
 #include "app/shell.h"
+#include "app/watch_replay.h"
 #include "controls/bindings.h"
 #include "controls/joystick.h"
 
@@ -29,7 +30,9 @@ POINTL pinnedAt{0, 0};
 
 bool steering_in_force(HWND client)
 {
-    return mouseControl != 0 && gameState == STATE_PLAYING && paused == 0 && WinQueryFocus(HWND_DESKTOP) == client;
+    // A replay flies the ship by itself and leaves the pointer alone.
+    return mouseControl != 0 && gameState == STATE_PLAYING && paused == 0 && !replay_running() &&
+           WinQueryFocus(HWND_DESKTOP) == client;
 }
 
 POINTL client_centre(HWND client)

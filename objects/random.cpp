@@ -16,3 +16,8 @@ void seed_random(ULONG seed)
 {
     randomState = seed;
 }
+
+ULONG random_state()
+{
+    return randomState;
+}

@@ -7,3 +7,5 @@
 // 0..32767.
 LONG next_random();
 void seed_random(ULONG seed);
+// The generator's state now; seed_random with it goes on with the same numbers.
+ULONG random_state();

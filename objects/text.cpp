@@ -37,6 +37,27 @@ std::string format_message(const char* format, va_list args)
 
 }  // namespace
 
+std::vector<GameObject*> line_glyphs(LONG y, LONG x, const std::string& text, LONG life, LONG color)
+{
+    const LONG n = static_cast<LONG>(text.size());
+    if (x == 0) {
+        // Glyph centres then run from x to x + 30 (n - 1), so a centred line
+        // sits 15 units left of the middle of the field.
+        x = fieldCentre - (n * cellWidth) / 2;
+    }
+    std::vector<GameObject*> glyphs;
+    for (LONG i = 0; i < n; ++i) {
+        LONG count = 0;
+        const POINTL* shape = glyph_shape(text[static_cast<std::size_t>(i)], &count);
+        if (shape == nullptr) {
+            continue;  // an empty cell
+        }
+        glyphs.push_back(create_object(TYPE_GLYPH, x + cellWidth * i, y, 0, 0.0f, DRAW_POLYLINE, life, color, shape,
+                                       count));
+    }
+    return glyphs;
+}
+
 void text_to_glyphs(LONG y, LONG x, const char* format, ...)
 {
     va_list args;
@@ -44,20 +65,7 @@ void text_to_glyphs(LONG y, LONG x, const char* format, ...)
     const std::string text = format_message(format, args);
     va_end(args);
 
-    const LONG n = static_cast<LONG>(text.size());
-    if (x == 0) {
-        // Glyph centres then run from x to x + 30 (n - 1), so a centred line
-        // sits 15 units left of the middle of the field.
-        x = fieldCentre - (n * cellWidth) / 2;
-    }
-    for (LONG i = 0; i < n; ++i) {
-        LONG count = 0;
-        const POINTL* shape = glyph_shape(text[static_cast<std::size_t>(i)], &count);
-        if (shape == nullptr) {
-            continue;  // an empty cell
-        }
-        GameObject* glyph = create_object(TYPE_GLYPH, x + cellWidth * i, y, 0, 0.0f, DRAW_POLYLINE, glyphLife,
-                                          CLR_YELLOW, shape, count);
+    for (GameObject* glyph : line_glyphs(y, x, text, glyphLife, CLR_YELLOW)) {
         add_list(glyph, &effectList);
     }
 }

@@ -11,6 +11,8 @@
 #include "play/events.h"
 #include "play/state.h"
 
+LONG (*shipAction)(LONG action) = is_action_active;
+
 namespace {
 
 constexpr LONG thrustImpulse = 2;
@@ -81,18 +83,18 @@ void control_ship()
         return;
     }
     GameObject* ship = playerShip;
-    if (is_action_active(ACTION_TURN_LEFT)) {
+    if (shipAction(ACTION_TURN_LEFT)) {
         ship->facing += turnStep;
     }
-    if (is_action_active(ACTION_TURN_RIGHT)) {
+    if (shipAction(ACTION_TURN_RIGHT)) {
         ship->facing -= turnStep;
     }
-    if (is_action_active(ACTION_THRUST)) {
+    if (shipAction(ACTION_THRUST)) {
         apply_thrust(ship, thrustImpulse);
         exhaust(ship);
         raise_play_event(PlayEvent::Thrusting);
     }
-    if (!is_action_active(ACTION_FIRE) || fireCooldown != 0) {
+    if (!shipAction(ACTION_FIRE) || fireCooldown != 0) {
         return;
     }
     fire_volley(ship);

@@ -1,5 +1,9 @@
 #include "bench/support/bench_window.h"
 
+#include "app/mainwindow.h"
+#include "app/shell.h"
+#include "objects/trig.h"
+
 #include <string>
 #include <utility>
 #include <deque>
@@ -54,6 +58,17 @@ HWND open_bench_client(LONG width, LONG height, PFNWP proc)
     WinSetWindowPos(frame, HWND_TOP, 0, 0, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom,
                     SWP_SIZE | SWP_MOVE | SWP_SHOW);
     dispatch_queued();
+    return client;
+}
+
+HWND open_game_client(LONG width, LONG height)
+{
+    reset_start_values();
+    build_trig_tables();
+    const HWND client = open_bench_client(width, height);
+    clientWindow = client;
+    clientWidth = static_cast<USHORT>(width);
+    clientHeight = static_cast<USHORT>(height);
     return client;
 }
 

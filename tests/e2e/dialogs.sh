@@ -52,28 +52,8 @@ xdotool key --clearmodifiers ctrl+x
 expect_exit 0
 rm -rf "$WORK_DIR"
 
-# A table of ten empty rows with no score: any points enter it.
-WORK_DIR=$(mktemp -d)
-head -c 200 /dev/zero > "$WORK_DIR/Hiscore.bin"
-start_game_in_work_dir
-# Turning, thrusting and firing all the time: rocks are shot and rammed
-# until the last ship is gone. A game that ends without a point, or that
-# runs on, is followed by another, for at most 100 s in all.
-DLG=""
-started=$SECONDS
-while [ -z "$DLG" ] && [ $((SECONDS - started)) -lt 100 ]; do
-    key ctrl+n
-    sleep 1
-    xdotool windowfocus --sync "$WID" 2>/dev/null || true
-    xdotool keydown space keydown Left keydown Up
-    attempt=$SECONDS
-    while [ $((SECONDS - attempt)) -lt 30 ] && [ $((SECONDS - started)) -lt 100 ]; do
-        DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
-        [ -n "$DLG" ] && break
-        sleep 0.5
-    done
-    xdotool keyup Up keyup Left keyup space
-done
+start_with_empty_table
+play_until_name_dialog
 [ -n "$DLG" ] || fail "no name dialog after the game"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
 sleep 0.3

@@ -121,6 +121,36 @@ wait_until() {
     done
 }
 
+# Starts the game in a new WORK_DIR whose Hiscore.bin is a table of ten empty
+# rows with no score: any points enter it, in the first row.
+start_with_empty_table() {
+    WORK_DIR=$(mktemp -d)
+    head -c 200 /dev/zero > "$WORK_DIR/Hiscore.bin"
+    start_game_in_work_dir
+}
+
+# Turning, thrusting and firing all the time: rocks are shot and rammed
+# until the last ship is gone. A game that ends without a point, or that
+# runs on, is followed by another, for at most 100 s in all. Sets DLG to the
+# name dialog, empty when none came.
+play_until_name_dialog() {
+    DLG=""
+    local started=$SECONDS attempt
+    while [ -z "$DLG" ] && [ $((SECONDS - started)) -lt 100 ]; do
+        key ctrl+n
+        sleep 1
+        xdotool windowfocus --sync "$WID" 2>/dev/null || true
+        xdotool keydown space keydown Left keydown Up
+        attempt=$SECONDS
+        while [ $((SECONDS - attempt)) -lt 30 ] && [ $((SECONDS - started)) -lt 100 ]; do
+            DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
+            [ -n "$DLG" ] && break
+            sleep 0.5
+        done
+        xdotool keyup Up keyup Left keyup space
+    done
+}
+
 # Waits for the game to end and checks its exit status.
 expect_exit() {
     local want=$1 waited=0

@@ -1,0 +1,215 @@
+// The file holds, little-endian and one field after the other:
+//
+//   offset  size  field
+//        0     8  magic "QuarnRpl"
+//        8     4  version, 1
+//       12     4  random source state at the start
+//       16     4  reload time left at the start
+//       20     4  detail menu id at the start
+//       24     4  language at the start
+//       28     4  level at the start
+//       32     4  final score (unsigned)
+//       36     4  final level
+//       40     4  tick of the game over
+//       44     4  ticks recorded
+//       48     4  number of level seeds
+//       52     4  number of changes
+//       56     4  number of action runs
+//       60        the seeds: tick, seed (8 bytes each)
+//                 the changes: tick, kind, value (12 bytes each)
+//                 the runs: action bits (1 byte), ticks (4 bytes)
+//      end-4   4  CRC-32 of every byte before it
+#include "store/replay_file.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "store/atomic_file.h"
+#include "store/fields.h"
+#include "store/file_access.h"
+
+bool keepReplayFile = false;
+
+namespace {
+
+constexpr unsigned char magic[8] = {'Q', 'u', 'a', 'r', 'n', 'R', 'p', 'l'};
+constexpr uint32_t version = 1;
+
+constexpr std::size_t offVersion = 8;
+constexpr std::size_t offCounts = 48;
+static_assert(offCounts + 12 == REPLAY_HEAD_SIZE);
+
+constexpr std::array<uint32_t, 256> crcTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+void put_u32(std::vector<unsigned char>* out, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) out->push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+void put_i32(std::vector<unsigned char>* out, int32_t value)
+{
+    put_u32(out, static_cast<uint32_t>(value));
+}
+
+// Reads fields in order from a buffer whose length has been checked.
+struct Reader {
+    const unsigned char* at;
+    uint32_t u32()
+    {
+        const uint32_t value = get_u32le(at);
+        at += 4;
+        return value;
+    }
+    int32_t i32() { return static_cast<int32_t>(u32()); }
+    unsigned char u8() { return *at++; }
+};
+
+// The bytes being written by save_replay; write_file_atomically's composer
+// takes no argument.
+const std::vector<unsigned char>* pendingBytes = nullptr;
+
+void write_pending(std::FILE* out)
+{
+    std::fwrite(pendingBytes->data(), 1, pendingBytes->size(), out);
+}
+
+// The whole file when it is no larger than the limit; false otherwise.
+bool read_whole(std::FILE* file, std::vector<unsigned char>* bytes)
+{
+    unsigned char buffer[64 * 1024];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes->insert(bytes->end(), buffer, buffer + got);
+        if (bytes->size() > REPLAY_MAX_FILE_SIZE) return false;
+    }
+    return std::ferror(file) == 0;
+}
+
+}  // namespace
+
+uint32_t replay_checksum(const unsigned char* bytes, std::size_t size)
+{
+    uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) c = crcTable[(c ^ bytes[i]) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::size_t replay_file_size(const Replay& replay)
+{
+    return REPLAY_HEAD_SIZE + replay.seeds.size() * REPLAY_SEED_SIZE + replay.changes.size() * REPLAY_CHANGE_SIZE +
+           replay.runs.size() * REPLAY_RUN_SIZE + REPLAY_SUM_SIZE;
+}
+
+std::vector<unsigned char> encode_replay(const Replay& replay)
+{
+    std::vector<unsigned char> out(magic, magic + sizeof magic);
+    out.reserve(replay_file_size(replay));
+    put_u32(&out, version);
+    put_u32(&out, replay.randomState);
+    put_i32(&out, replay.fireCooldown);
+    put_i32(&out, replay.detail);
+    put_i32(&out, replay.language);
+    put_i32(&out, replay.startLevel);
+    put_u32(&out, replay.finalScore);
+    put_i32(&out, replay.finalLevel);
+    put_u32(&out, replay.gameOverTick);
+    put_u32(&out, replay.tickCount);
+    put_u32(&out, static_cast<uint32_t>(replay.seeds.size()));
+    put_u32(&out, static_cast<uint32_t>(replay.changes.size()));
+    put_u32(&out, static_cast<uint32_t>(replay.runs.size()));
+    for (const LevelSeed& seed : replay.seeds) {
+        put_u32(&out, seed.tick);
+        put_u32(&out, seed.seed);
+    }
+    for (const ReplayChange& change : replay.changes) {
+        put_u32(&out, change.tick);
+        put_u32(&out, change.kind);
+        put_i32(&out, change.value);
+    }
+    for (const ActionRun& run : replay.runs) {
+        out.push_back(static_cast<unsigned char>(run.bits));
+        put_u32(&out, run.ticks);
+    }
+    put_u32(&out, replay_checksum(out.data(), out.size()));
+    return out;
+}
+
+bool decode_replay(const unsigned char* bytes, std::size_t size, Replay* replay)
+{
+    if (size < REPLAY_HEAD_SIZE + REPLAY_SUM_SIZE || std::memcmp(bytes, magic, sizeof magic) != 0) return false;
+    if (get_u32le(bytes + offVersion) != version) return false;
+    const std::size_t body = size - REPLAY_SUM_SIZE;
+    if (get_u32le(bytes + body) != replay_checksum(bytes, body)) return false;
+    // The three lists must fill the rest exactly; counted wide, so that no
+    // count can wrap around to a size that fits.
+    const uint64_t seeds = get_u32le(bytes + offCounts);
+    const uint64_t changes = get_u32le(bytes + offCounts + 4);
+    const uint64_t runs = get_u32le(bytes + offCounts + 8);
+    if (seeds * REPLAY_SEED_SIZE + changes * REPLAY_CHANGE_SIZE + runs * REPLAY_RUN_SIZE != body - REPLAY_HEAD_SIZE)
+        return false;
+
+    Reader in{bytes + offVersion + 4};
+    replay->randomState = in.u32();
+    replay->fireCooldown = in.i32();
+    replay->detail = in.i32();
+    replay->language = in.i32();
+    replay->startLevel = in.i32();
+    replay->finalScore = in.u32();
+    replay->finalLevel = in.i32();
+    replay->gameOverTick = in.u32();
+    replay->tickCount = in.u32();
+    in.at += 12;  // the counts, read above
+    replay->seeds.resize(seeds);
+    for (LevelSeed& seed : replay->seeds) {
+        seed.tick = in.u32();
+        seed.seed = in.u32();
+    }
+    replay->changes.resize(changes);
+    for (ReplayChange& change : replay->changes) {
+        change.tick = in.u32();
+        change.kind = in.u32();
+        change.value = in.i32();
+    }
+    replay->runs.resize(runs);
+    for (ActionRun& run : replay->runs) {
+        run.bits = in.u8();
+        run.ticks = in.u32();
+    }
+    return replay_consistent(*replay);
+}
+
+bool load_replay(Replay* replay)
+{
+    remove_save_leftovers(REPLAY_FILE);
+    std::FILE* file = nullptr;
+    const FileOpen opened = open_for_reading(REPLAY_FILE, &file);
+    keepReplayFile = opened == FileOpen::Unreadable;
+    if (opened != FileOpen::Opened) return false;
+    std::vector<unsigned char> bytes;
+    const bool whole = read_whole(file, &bytes);
+    std::fclose(file);
+    if (!whole) {
+        keepReplayFile = true;
+        return false;
+    }
+    return decode_replay(bytes.data(), bytes.size(), replay);
+}
+
+bool save_replay(const Replay& replay)
+{
+    if (keepReplayFile || replay_file_size(replay) > REPLAY_MAX_FILE_SIZE) return false;
+    const std::vector<unsigned char> bytes = encode_replay(replay);
+    pendingBytes = &bytes;
+    const bool written = write_file_atomically(REPLAY_FILE, write_pending);
+    pendingBytes = nullptr;
+    return written;
+}

@@ -1,0 +1,250 @@
+// Replay.bin: a replay written field by field and read back whole; every
+// damaged, truncated, foreign or inconsistent file is refused as a whole, and
+// files that are not the game's are left alone.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/replay_file.h"
+#include "tests/store/store_fixture.h"
+
+namespace {
+
+Replay sample_replay()
+{
+    Replay replay;
+    replay.randomState = 0x89ABCDEFu;
+    replay.fireCooldown = 3;
+    replay.detail = 202;
+    replay.language = 4;
+    replay.startLevel = 1;
+    replay.finalScore = 4242;
+    replay.finalLevel = 3;
+    replay.seeds = {{0, 1000}, {700, 1022}, {1500, 1047}};
+    replay.changes = {{0, CHANGE_LANGUAGE, 2}, {400, CHANGE_DETAIL, 203}, {400, CHANGE_LANGUAGE, 0}};
+    for (ULONG bits : {0x8u, 0x9u, 0x8u, 0xAu, 0x4u, 0x0u}) {
+        for (int i = 0; i < 350; ++i) append_tick(&replay, bits);
+    }
+    replay.gameOverTick = replay.tickCount - 151;
+    return replay;
+}
+
+void expect_same(const Replay& a, const Replay& b)
+{
+    EXPECT_EQ(encode_replay(a), encode_replay(b));
+}
+
+// Writes the check sum over the bytes as they are now.
+void reseal(Bytes* bytes)
+{
+    const uint32_t sum = replay_checksum(bytes->data(), bytes->size() - 4);
+    for (int i = 0; i < 4; ++i) (*bytes)[bytes->size() - 4 + i] = static_cast<unsigned char>(sum >> (8 * i));
+}
+
+void put_u32_at(Bytes* bytes, std::size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+bool decodes(const Bytes& bytes)
+{
+    Replay replay;
+    return decode_replay(bytes.data(), bytes.size(), &replay);
+}
+
+}  // namespace
+
+TEST_F(StoreTest, AReplayIsWrittenFieldByFieldAndReadBackWhole)
+{
+    const Replay replay = sample_replay();
+    // Six runs for 2100 ticks: an hour of steady play stays small.
+    ASSERT_EQ(replay.runs.size(), 6u);
+    const Bytes bytes = encode_replay(replay);
+    EXPECT_EQ(bytes.size(), replay_file_size(replay));
+    EXPECT_EQ(bytes.size(), 60u + 3 * 8 + 3 * 12 + 6 * 5 + 4);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "QuarnRpl");
+    const Bytes head(bytes.begin() + 8, bytes.begin() + 24);
+    EXPECT_EQ(head, (Bytes{1, 0, 0, 0, 0xEF, 0xCD, 0xAB, 0x89, 3, 0, 0, 0, 202, 0, 0, 0}));
+    // The first run: fire (8) for 350 ticks.
+    EXPECT_EQ(Bytes(bytes.begin() + 120, bytes.begin() + 125), (Bytes{8, 0x5E, 1, 0, 0}));
+
+    Replay read;
+    ASSERT_TRUE(decode_replay(bytes.data(), bytes.size(), &read));
+    expect_same(read, replay);
+
+    ASSERT_TRUE(save_replay(replay));
+    EXPECT_EQ(file_bytes(REPLAY_FILE), bytes);
+    Replay loaded;
+    ASSERT_TRUE(load_replay(&loaded));
+    expect_same(loaded, replay);
+}
+
+TEST_F(StoreTest, ATruncatedLongerOrDamagedReplayIsRefused)
+{
+    const Bytes bytes = encode_replay(sample_replay());
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        EXPECT_FALSE(decodes(Bytes(bytes.begin(), bytes.begin() + n))) << n << " bytes";
+    }
+    Bytes longer = bytes;
+    longer.push_back(0);
+    EXPECT_FALSE(decodes(longer));
+    // Any one byte changed anywhere, the check sum's own included.
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        Bytes damaged = bytes;
+        damaged[i] ^= 0x10;
+        EXPECT_FALSE(decodes(damaged)) << "byte " << i;
+    }
+}
+
+TEST_F(StoreTest, AForeignReplayOrOneOfAnotherVersionIsRefused)
+{
+    const Bytes bytes = encode_replay(sample_replay());
+    Bytes foreign = bytes;
+    std::memcpy(foreign.data(), "QuarnRpm", 8);
+    reseal(&foreign);
+    EXPECT_FALSE(decodes(foreign));
+    for (uint32_t version : {0u, 2u, 0x01000000u}) {
+        Bytes other = bytes;
+        put_u32_at(&other, 8, version);
+        reseal(&other);
+        EXPECT_FALSE(decodes(other)) << "version " << version;
+    }
+    // Lists longer than the file, however large the count, are never made.
+    for (std::size_t count : {48u, 52u, 56u}) {
+        for (uint32_t value : {0xFFFFFFFFu, 0x80000000u, 0x33333334u}) {
+            Bytes huge = bytes;
+            put_u32_at(&huge, count, value);
+            reseal(&huge);
+            EXPECT_FALSE(decodes(huge)) << "count at " << count << " = " << value;
+        }
+    }
+}
+
+TEST_F(StoreTest, AReplayWhoseFieldsDisagreeIsRefused)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(Replay*);
+    };
+    const Case cases[] = {
+        {"runs beyond the tick count", [](Replay* r) { r->runs.back().ticks += 1; }},
+        {"runs short of the tick count", [](Replay* r) { r->tickCount += 1; }},
+        {"runs that wrap around to the tick count",
+         [](Replay* r) {
+             r->runs = {{1, 0x80000000u}, {2, 0x80000000u}, {3, r->tickCount}};
+         }},
+        {"an empty run", [](Replay* r) { r->runs.insert(r->runs.begin() + 1, ActionRun{2, 0}); }},
+        {"a fifth action", [](Replay* r) { r->runs[2].bits = 0x10; }},
+        {"no seed", [](Replay* r) { r->seeds.clear(); }},
+        {"no seed for the first level", [](Replay* r) { r->seeds.front().tick = 1; }},
+        {"seeds out of order", [](Replay* r) { r->seeds[1].tick = 1600; }},
+        {"a seed after the last tick", [](Replay* r) { r->seeds.back().tick = r->tickCount; }},
+        {"changes out of order", [](Replay* r) { r->changes[0].tick = 401; }},
+        {"a change after the last tick", [](Replay* r) { r->changes.back().tick = r->tickCount; }},
+        {"a change of another kind", [](Replay* r) { r->changes[1].kind = 3; }},
+        {"a detail that is no detail item", [](Replay* r) { r->changes[1].value = 204; }},
+        {"a seventh language", [](Replay* r) { r->changes[0].value = 6; }},
+        {"a start detail that is no detail item", [](Replay* r) { r->detail = 200; }},
+        {"a start language below the first", [](Replay* r) { r->language = -1; }},
+        {"a start at level 2", [](Replay* r) { r->startLevel = 2; }},
+        {"an end below the start level", [](Replay* r) { r->finalLevel = 0; }},
+        {"a reload time longer than any", [](Replay* r) { r->fireCooldown = 9; }},
+        {"a negative reload time", [](Replay* r) { r->fireCooldown = -1; }},
+        {"a game over after the last tick", [](Replay* r) { r->gameOverTick = r->tickCount; }},
+    };
+    ASSERT_TRUE(decodes(encode_replay(sample_replay())));
+    for (const Case& c : cases) {
+        Replay spoilt = sample_replay();
+        c.spoil(&spoilt);
+        EXPECT_FALSE(replay_consistent(spoilt)) << c.what;
+        EXPECT_FALSE(decodes(encode_replay(spoilt))) << c.what;
+    }
+}
+
+TEST_F(StoreTest, TheReplayReaderSurvivesRandomDamage)
+{
+    const Bytes original = encode_replay(sample_replay());
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t modulus) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % modulus;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        Bytes bytes = original;
+        for (uint32_t k = next(6) + 1; k > 0; --k) {
+            switch (next(4)) {
+            case 0: bytes[next(static_cast<uint32_t>(bytes.size()))] = static_cast<unsigned char>(next(256)); break;
+            case 1: bytes.resize(next(static_cast<uint32_t>(bytes.size()) + 1)); break;
+            case 2: bytes.insert(bytes.begin() + next(static_cast<uint32_t>(bytes.size()) + 1), 1, 0xFF); break;
+            default: if (bytes.size() >= 64) put_u32_at(&bytes, 4 * next(16), next(0xFFFFFFFFu)); break;
+            }
+            if (bytes.empty()) bytes.push_back(0);
+        }
+        // Half the time the damage is sealed, so that the fields themselves
+        // are tried; a sealed change of a free field (a seed, the score) is
+        // a replay like any other.
+        const bool sealed = bytes.size() >= 4 && next(2) == 0;
+        if (sealed) reseal(&bytes);
+        Replay replay;
+        if (!decode_replay(bytes.data(), bytes.size(), &replay)) continue;
+        EXPECT_TRUE(replay_consistent(replay)) << "round " << round;
+        EXPECT_EQ(encode_replay(replay), bytes) << "round " << round;
+        // Unsealed, only damage that undid itself passes.
+        if (!sealed) {
+            EXPECT_EQ(bytes, original) << "round " << round;
+        }
+    }
+}
+
+TEST_F(StoreTest, AMissingOrDamagedReplayIsIgnoredAndReplacedByTheNextBest)
+{
+    Replay replay;
+    EXPECT_FALSE(load_replay(&replay));
+    EXPECT_TRUE(scratch->entries().empty());
+
+    Bytes damaged = encode_replay(sample_replay());
+    damaged[70] ^= 1;
+    put_file(REPLAY_FILE, damaged);
+    EXPECT_FALSE(load_replay(&replay));
+    EXPECT_EQ(file_bytes(REPLAY_FILE), damaged);
+    EXPECT_FALSE(keepReplayFile);
+    ASSERT_TRUE(save_replay(sample_replay()));
+    EXPECT_TRUE(load_replay(&replay));
+}
+
+TEST_F(StoreTest, AReplayThatIsNotTheGamesIsLeftAlone)
+{
+    // Far beyond the largest replay (a sparse file, nothing is read of it), a
+    // folder: no replay, and no save over them.
+    put_file(REPLAY_FILE, {});
+    ASSERT_EQ(truncate(REPLAY_FILE, static_cast<off_t>(REPLAY_MAX_FILE_SIZE) + 1), 0);
+    Replay replay;
+    EXPECT_FALSE(load_replay(&replay));
+    EXPECT_TRUE(keepReplayFile);
+    EXPECT_FALSE(save_replay(sample_replay()));
+    struct stat info {};
+    ASSERT_EQ(stat(REPLAY_FILE, &info), 0);
+    EXPECT_EQ(static_cast<std::size_t>(info.st_size), REPLAY_MAX_FILE_SIZE + 1);
+    std::remove(REPLAY_FILE);
+
+    ASSERT_EQ(mkdir(REPLAY_FILE, 0700), 0);
+    EXPECT_FALSE(load_replay(&replay));
+    EXPECT_FALSE(save_replay(sample_replay()));
+    ASSERT_EQ(stat(REPLAY_FILE, &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    rmdir(REPLAY_FILE);
+}
+
+TEST_F(StoreTest, AReplayTooLargeForItsFileIsNotWritten)
+{
+    Replay replay = sample_replay();
+    // Actions that change on every tick: a run each.
+    while (replay_file_size(replay) <= REPLAY_MAX_FILE_SIZE) {
+        append_tick(&replay, replay.tickCount % 2);
+    }
+    EXPECT_FALSE(save_replay(replay));
+    EXPECT_TRUE(scratch->entries().empty());
+}
