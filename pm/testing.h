@@ -28,3 +28,6 @@ ULONG PmQueryScreenPaints(HWND hwnd, double* pels);
 // Makes WinSetPointerPos leave the pointer where it is (TRUE), as window
 // systems do that let no program move the pointer; FALSE restores warping.
 void PmSetPointerWarpIgnored(BOOL ignored);
+// Reads the game controllers now, as the watch's next tick would
+// (PmWatchGamepads); nothing when no watch runs.
+void PmPollGamepads();
