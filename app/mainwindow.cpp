@@ -4,6 +4,7 @@
 
 #include "app/additions.h"
 #include "app/client.h"
+#include "app/gamepad.h"
 #include "app/language.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
@@ -98,6 +99,7 @@ void create_client(HWND client)
     // What the game has beside its menu comes last, in the language just set.
     load_quarn_ini();
     add_menu_additions(menuWindow);
+    open_gamepad(client);
 }
 
 void size_client(MPARAM sizes)

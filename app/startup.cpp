@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/gamepad.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/title.h"
@@ -38,6 +39,7 @@ int exit_sequence()
     if (saveOnExit != 0) save_settings();
     save_quarn_ini();
     shutdown_controls();
+    close_gamepad();
     clear_lists();
     destroy_title_letters();
     WinStopTimer(anchorBlock, clientWindow, frameTimer);
