@@ -72,7 +72,7 @@ protected:
             std::fclose(file);
         }
         pad = atStart == Devices::Pad ? attach_pad() : attach_joystick();
-        joystickSelect = 1;
+        joystickSelect = 1;  // the pad flies the ship as stick A
     }
 
     void SetUp() override
