@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/focus.h"
+#include "app/gamepad.h"
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
@@ -69,6 +70,9 @@ MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case UM_ENTERHISCORE:
         record_hiscore(LONGFROMMP(mp1));
+        return MRFROMLONG(0);
+    case WM_GAMEPADBUTTON:
+        gamepad_pressed(SHORT1FROMMP(mp1));
         return MRFROMLONG(0);
     default:
         if (is_button_message(msg)) return route_mouse_button(hwnd, msg, mp1, mp2);

@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/additions.h"
 #include "app/frame_controls.h"
+#include "app/gamepad.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
@@ -76,6 +77,7 @@ void pause_game()
     WinStopTimer(anchorBlock, clientWindow, frameTimer);
     check_item(ID_PAUSE, true);
     paused = 1;
+    quiet_gamepad();
 }
 
 void resume_game()
@@ -115,6 +117,7 @@ void new_game()
 void quit_game()
 {
     restore_pointer();
+    quiet_gamepad();
     enable_item(ID_PLAY, true);
     enable_item(ID_QUIT_GAME, false);
     enable_item(ID_PAUSE, false);

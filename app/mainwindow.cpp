@@ -4,6 +4,7 @@
 
 #include "app/additions.h"
 #include "app/client.h"
+#include "app/gamepad.h"
 #include "app/language.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
@@ -112,6 +113,7 @@ void create_client(HWND client)
     load_quarn_ini();
     add_menu_additions(menuWindow);
     load_best_replay();
+    open_gamepad(client);
 }
 
 void size_client(MPARAM sizes)

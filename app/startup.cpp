@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/full_screen.h"
+#include "app/gamepad.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/title.h"
@@ -41,6 +42,7 @@ int exit_sequence()
     if (saveOnExit != 0) save_settings();
     save_quarn_ini();
     shutdown_controls();
+    close_gamepad();
     clear_lists();
     forget_replays();
     destroy_title_letters();

@@ -31,3 +31,6 @@ void PmSetPointerWarpIgnored(BOOL ignored);
 // How long in ms the pointer must rest over a full-screen client before it
 // hides (2000 unless set).
 void PmSetPointerRestTime(ULONG ms);
+// Reads the game controllers now, as the watch's next tick would
+// (PmWatchGamepads); nothing when no watch runs.
+void PmPollGamepads();

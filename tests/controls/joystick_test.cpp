@@ -13,6 +13,7 @@
 #include "controls/bindings.h"
 #include "controls/joystick.h"
 #include "pm/testing.h"
+#include "tests/support/virtual_pad.h"
 
 namespace {
 
@@ -57,17 +58,8 @@ protected:
         return keep(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 1));
     }
 
-    // A gamepad SDL knows the layout of: its buttons and axes are numbered
-    // as SDL's gamepad buttons and axes.
-    SDL_Joystick* attach_gamepad()
-    {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        return keep(SDL_JoystickAttachVirtualEx(&desc));
-    }
+    // A gamepad SDL knows the layout of.
+    SDL_Joystick* attach_gamepad() { return keep(attach_virtual_pad()); }
 
     void detach(SDL_Joystick* joystick)
     {

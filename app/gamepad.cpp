@@ -1,0 +1,136 @@
+#include "app/gamepad.h"
+
+#include "app/additions.h"
+#include "app/mainwindow.h"
+#include "app/menu_items.h"
+#include "app/shell.h"
+#include "app/watch_replay.h"
+#include "controls/bindings.h"
+#include "controls/keymap_ids.h"
+#include "play/events.h"
+
+namespace {
+
+// What the pad feels of the play.
+struct Rumble {
+    PlayEvent event;
+    USHORT low;   // strength of the low-frequency motor
+    USHORT high;  // and of the high-frequency one
+    ULONG ms;
+};
+
+constexpr Rumble rumbles[] = {
+    // event                     low     high    ms
+    {  PlayEvent::ShipDestroyed, 0xFFFF, 0xFFFF, 400 },  // the end of the game: strong and short
+    {  PlayEvent::LifeLost,      0x4000, 0x2000, 150 },  // a shot costs a life: light
+    {  PlayEvent::ShieldHit,     0x4000, 0x2000, 150 },  // a ram on the shield: light
+};
+
+void rumble_with(PlayEvent event)
+{
+    // Only a game being played rumbles: never the attract screens, a pause or
+    // a replay.
+    if (rumbleOn == 0 || gameState != STATE_PLAYING || paused || replay_running()) return;
+    for (const Rumble& r : rumbles) {
+        if (r.event != event) continue;
+        PmRumbleGamepads(r.low, r.high, r.ms);
+        return;
+    }
+}
+
+void post_command(USHORT id)
+{
+    WinPostMsg(clientWindow, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+}
+
+// Start in the main window, the one place where it becomes a command: on the
+// title and information screens a new game (as Ctrl+N), in a game pause and
+// resume (as Ctrl+P).
+void start_pressed()
+{
+    // A replay is watched, not played: Start ends it, like any key.
+    if (replay_running()) {
+        end_replay();
+        return;
+    }
+    post_command(gameState == STATE_PLAYING ? ID_PAUSE : ID_PLAY);
+}
+
+// Back quits a paused game (as Ctrl+Q); in a running one a stray press loses
+// nothing.
+void back_pressed()
+{
+    if (gameState == STATE_PLAYING && paused) post_command(ID_QUIT_GAME);
+}
+
+// A capture field of the key mapping's joystick page has the focus: it takes
+// the pad's face buttons as the port's buttons 1 and 2.
+bool joystick_field_focused()
+{
+    const HWND focus = WinQueryFocus(HWND_DESKTOP);
+    const USHORT id = focus ? WinQueryWindowUShort(focus, QWS_ID) : 0;
+    return id >= ID_JOYSTICK_FIELD && id < ID_JOYSTICK_FIELD + ACTION_COUNT;
+}
+
+struct DialogKey {
+    UCHAR scanCode;
+    USHORT character;
+    USHORT virtualKey;
+};
+constexpr DialogKey enterKey = {0x1C, 0x0D, VK_NEWLINE};
+constexpr DialogKey escKey = {0x01, 0x1B, VK_ESC};
+
+// A key press as the keyboard gives it, for the dialog itself rather than
+// its focused control: TRUE when the dialog took it.
+bool send_dialog_key(HWND dialog, const DialogKey& key)
+{
+    const MPARAM mp1 = MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY | KC_SCANCODE, 1, key.scanCode);
+    return WinSendMsg(dialog, WM_CHAR, mp1, MPFROM2SHORT(key.character, key.virtualKey)) != 0;
+}
+
+// A presses the dialog's default button (Enter) and B cancels it (Esc). The
+// key mapping has no default button: A ends it with its Ok.
+void dialog_button(HWND dialog, USHORT button)
+{
+    if (joystick_field_focused()) return;
+    if (button == GPB_B) {
+        send_dialog_key(dialog, escKey);
+        return;
+    }
+    if (button != GPB_A || send_dialog_key(dialog, enterKey)) return;
+    const HWND ok = WinWindowFromID(dialog, DID_OK);
+    if (ok && WinIsWindowEnabled(ok)) WinSendMsg(ok, BM_CLICK, MPVOID, MPVOID);
+}
+
+}  // namespace
+
+void open_gamepad(HWND client)
+{
+    // The buttons are read at the frame timer's pace, also while it is stopped.
+    PmWatchGamepads(client, START_TICK_MS);
+    listen_to_play(rumble_with);
+}
+
+void close_gamepad()
+{
+    stop_listening_to_play(rumble_with);
+    PmStopWatchingGamepads();
+}
+
+void gamepad_pressed(USHORT button)
+{
+    // Only what has the focus hears the pad: the main window or a dialog of ours.
+    const HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+    if (active == NULLHANDLE) return;
+    if (active != frameWindow) {
+        dialog_button(active, button);
+        return;
+    }
+    if (button == GPB_START) start_pressed();
+    if (button == GPB_BACK) back_pressed();
+}
+
+void quiet_gamepad()
+{
+    PmRumbleGamepads(0, 0, 0);
+}

@@ -1,0 +1,17 @@
+// The gamepad beside the joystick: Start, Back, A and B run the games and the
+// dialogs, and the pad rumbles with what happens in play. The port's four
+// buttons and the stick stay the joystick's.
+#pragma once
+
+#include "pm/gamepad.h"
+#include "pm/os2.h"
+
+// Starts hearing the gamepads' buttons in `client` and rumbling with the
+// play; called once, at the end of the client's creation.
+void open_gamepad(HWND client);
+// Ends both; called once, at exit.
+void close_gamepad();
+// The client's WM_GAMEPADBUTTON: `button` (GPB_*) was pressed.
+void gamepad_pressed(USHORT button);
+// Stops a rumble that runs; called when a game pauses or is quit.
+void quiet_gamepad();

@@ -1,0 +1,208 @@
+// Game controllers on SDL2's game-controller subsystem, read by a timer of
+// the toolkit: it runs inside every wait of the program's message loop, the
+// nested loops of dialogs and message boxes included, so the buttons answer
+// while the frame timer is stopped (a paused game) and behind a dialog.
+// SDL's state is polled, never its event queue, so nothing waits or needs a
+// thread.
+#include "pm/gamepad.h"
+
+#include <SDL.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "pm/layer.h"
+#include "pm/queue.h"
+#include "pm/testing.h"
+#include "pm/window_table.h"
+
+namespace {
+
+struct PadButton {
+    SDL_GameControllerButton button;
+    USHORT bit;  // GPB_*
+};
+
+// The buttons read, in the order their presses are reported.
+constexpr PadButton padButtons[] = {
+    // SDL's button                 ours
+    {  SDL_CONTROLLER_BUTTON_START, GPB_START },
+    {  SDL_CONTROLLER_BUTTON_BACK,  GPB_BACK },
+    {  SDL_CONTROLLER_BUTTON_A,     GPB_A },
+    {  SDL_CONTROLLER_BUTTON_B,     GPB_B },
+};
+
+struct Watch {
+    HWND hwnd = 0;
+    QTimer* timer = nullptr;
+    bool started = false;  // SDL's subsystem is ours to quit
+    std::vector<SDL_GameController*> pads;
+    int devicesSeen = -1;  // device count at the last look for new controllers
+    USHORT held = 0;
+};
+
+Watch watch;
+
+bool start_sdl()
+{
+    // As on the game port: the program owns the signals, and the keyboard
+    // focus is the toolkit's, so SDL must not drop readings for lack of it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        return false;
+    // Readings are polled; queued events would pile up unread.
+    SDL_JoystickEventState(SDL_IGNORE);
+    SDL_GameControllerEventState(SDL_IGNORE);
+    return true;
+}
+
+bool pad_open(SDL_JoystickID id)
+{
+    return std::any_of(watch.pads.begin(), watch.pads.end(), [id](SDL_GameController* pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
+    });
+}
+
+// Lets go of unplugged controllers and opens those that came; SDL's devices
+// are looked through only when their count changes or one went.
+void follow_pads()
+{
+    const auto gone = std::remove_if(watch.pads.begin(), watch.pads.end(), [](SDL_GameController* pad) {
+        if (SDL_GameControllerGetAttached(pad))
+            return false;
+        SDL_GameControllerClose(pad);
+        return true;
+    });
+    const bool lost = gone != watch.pads.end();
+    watch.pads.erase(gone, watch.pads.end());
+    const int devices = SDL_NumJoysticks();
+    if (devices == watch.devicesSeen && !lost)
+        return;
+    watch.devicesSeen = devices;
+    for (int i = 0; i < devices; ++i) {
+        if (!SDL_IsGameController(i) || pad_open(SDL_JoystickGetDeviceInstanceID(i)))
+            continue;
+        if (SDL_GameController* pad = SDL_GameControllerOpen(i))
+            watch.pads.push_back(pad);
+    }
+}
+
+USHORT held_buttons()
+{
+    USHORT held = 0;
+    for (SDL_GameController* pad : watch.pads)
+        for (const PadButton& b : padButtons)
+            if (SDL_GameControllerGetButton(pad, b.button))
+                held |= b.bit;
+    return held;
+}
+
+// What Enter presses on a message box: its default button, which on PM's
+// boxes is the first, the accepting one.
+QAbstractButton* accepting_button(QMessageBox* box)
+{
+    if (QAbstractButton* chosen = box->defaultButton())
+        return chosen;
+    const QList<QAbstractButton*> buttons = box->buttons();
+    for (QAbstractButton* button : buttons)
+        if (box->buttonRole(button) == QMessageBox::AcceptRole || box->buttonRole(button) == QMessageBox::YesRole)
+            return button;
+    return buttons.isEmpty() ? nullptr : buttons.first();
+}
+
+// A and B on a message box, which runs the toolkit's own loop: as Enter and
+// Esc there.
+void answer_box(QMessageBox* box, USHORT pressed)
+{
+    if (pressed & GPB_A) {
+        if (QAbstractButton* button = accepting_button(box))
+            button->click();
+    } else if (pressed & GPB_B) {
+        if (QAbstractButton* button = box->escapeButton())
+            button->click();
+        else
+            box->reject();
+    }
+}
+
+void poll()
+{
+    if (!window_slot(watch.hwnd)) {
+        PmStopWatchingGamepads();
+        return;
+    }
+    SDL_GameControllerUpdate();
+    follow_pads();
+    const USHORT now = held_buttons();
+    const auto pressed = static_cast<USHORT>(now & ~watch.held);
+    watch.held = now;
+    if (!pressed || !QApplication::activeWindow())
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        answer_box(box, pressed);
+        return;
+    }
+    for (const PadButton& b : padButtons)
+        if (pressed & b.bit)
+            queue_post_input(watch.hwnd, WM_GAMEPADBUTTON, MPFROMSHORT(b.bit), MPFROMSHORT(now));
+}
+
+}  // namespace
+
+BOOL PmWatchGamepads(HWND hwnd, ULONG ms)
+{
+    if (!layer_running() || !window_slot(hwnd))
+        return FALSE;
+    if (!watch.started) {
+        if (!start_sdl())
+            return FALSE;
+        watch.started = true;
+    }
+    watch.hwnd = hwnd;
+    if (!watch.timer) {
+        watch.timer = new QTimer;
+        watch.timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(watch.timer, &QTimer::timeout, poll);
+    }
+    // What is held when the watch starts is no press.
+    SDL_GameControllerUpdate();
+    follow_pads();
+    watch.held = held_buttons();
+    watch.timer->start(static_cast<int>(std::max<ULONG>(ms, 1)));
+    return TRUE;
+}
+
+void PmStopWatchingGamepads()
+{
+    // The timer may be the one whose tick is running this.
+    if (watch.timer) {
+        watch.timer->stop();
+        watch.timer->deleteLater();
+    }
+    for (SDL_GameController* pad : watch.pads)
+        SDL_GameControllerClose(pad);
+    if (watch.started)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    watch = Watch{};
+}
+
+BOOL PmRumbleGamepads(USHORT low, USHORT high, ULONG ms)
+{
+    bool taken = false;
+    for (SDL_GameController* pad : watch.pads)
+        if (SDL_GameControllerRumble(pad, low, high, ms) == 0)
+            taken = true;
+    return taken ? TRUE : FALSE;
+}
+
+void PmPollGamepads()
+{
+    if (watch.timer)
+        poll();
+}
