@@ -28,3 +28,6 @@ ULONG PmQueryScreenPaints(HWND hwnd, double* pels);
 // Makes WinSetPointerPos leave the pointer where it is (TRUE), as window
 // systems do that let no program move the pointer; FALSE restores warping.
 void PmSetPointerWarpIgnored(BOOL ignored);
+// Whether the looping sound `effect` is held (sound_hold); FALSE while the
+// audio device is closed.
+BOOL PmQuerySoundHeld(int effect);
