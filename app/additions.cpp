@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
+#include "app/sound.h"
 #include "store/quarn_ini.h"
 
 LONG soundOn = 1;
@@ -86,6 +87,7 @@ void toggle_sound()
 {
     soundOn = soundOn ? 0 : 1;
     check_choice(ID_SOUND, soundOn);
+    follow_sound_choice();
     save_quarn_ini();
 }
 

@@ -8,6 +8,7 @@
 #include "app/menu_items.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "app/states.h"
 #include "controls/keymap_dialog.h"
 #include "controls/mouse.h"
@@ -75,6 +76,7 @@ void pause_game()
     WinStopTimer(anchorBlock, clientWindow, frameTimer);
     check_item(ID_PAUSE, true);
     paused = 1;
+    follow_game_with_sound();
 }
 
 void resume_game()
@@ -83,6 +85,7 @@ void resume_game()
     start_frame_timer(RESUME_TICK_MS);
     check_item(ID_PAUSE, false);
     invalidate_client();
+    follow_game_with_sound();
 }
 
 void new_game()
@@ -128,6 +131,7 @@ void quit_game()
     }
     stateTimer = SCREEN_TICKS;
     invalidate_client();
+    follow_game_with_sound();
 }
 
 void run_command(USHORT id)

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "app/states.h"
 #include "app/title.h"
 #include "controls/joystick.h"
@@ -98,6 +99,7 @@ void create_client(HWND client)
     // What the game has beside its menu comes last, in the language just set.
     load_quarn_ini();
     add_menu_additions(menuWindow);
+    start_sound();
 }
 
 void size_client(MPARAM sizes)
@@ -124,4 +126,5 @@ void tick_client(HWND client)
     const HPS hps = WinGetPS(client);
     step_state(prepare_surface(hps));
     WinReleasePS(hps);
+    sound_after_tick();
 }
