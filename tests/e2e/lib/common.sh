@@ -6,6 +6,9 @@ QUARN=$(realpath "$1")
 XCLOSE=$(realpath "$2")
 SCREEN_W=1280
 SCREEN_H=1024
+# The game's sounds go to SDL's null device unless a test names another
+# driver: end-to-end runs are never heard.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # Re-executes the calling script inside a fresh X server.
 in_xvfb() {
