@@ -87,7 +87,7 @@ void toggle_sound()
 {
     soundOn = soundOn ? 0 : 1;
     check_choice(ID_SOUND, soundOn);
-    follow_sound_choice();
+    follow_game_with_sound();
     save_quarn_ini();
 }
 

@@ -20,10 +20,11 @@ struct EventSound {
     SoundEffect effect;
 };
 
-// The sound of each play event. Short and quiet: they play for hours, many at
-// once, and the mixer's limiter only catches what the volumes leave over.
+// The sound of each play event, attack and length in ms. Short and quiet:
+// they play for hours, many at once, and the mixer's limiter only catches
+// what the volumes leave over.
 constexpr EventSound eventSounds[] = {
-    // event                          wave                from Hz  to Hz  steps  attack  length  volume  kind     loop
+    // event                       wave                  from Hz  to Hz   steps  attack  length volume  kind     loop
     {PlayEvent::PlayerShot,       {Waveform::Square,     1200,    300,    0,     1,      90,    0.08f,  SHOTS,   false}},
     {PlayEvent::EnemyShot,        {Waveform::Sawtooth,    520,    160,    0,     1,     140,    0.08f,  SHOTS,   false}},
     {PlayEvent::LargeRockBroken,  {Waveform::Noise,       900,    110,    0,     2,     450,    0.30f,  BLASTS,  false}},
@@ -57,7 +58,8 @@ constexpr std::array<SoundEffect, PLAY_EVENT_COUNT> effects = [] {
 
 // What play raised since the last tick's end.
 std::array<bool, PLAY_EVENT_COUNT> raised = {};
-// Whether the game could be heard when last looked at.
+// Whether the game could be heard when last looked at (and the device was
+// asked to open then).
 bool audible = false;
 
 void hear(PlayEvent event)
@@ -92,22 +94,14 @@ void start_sound()
     listen_to_play(hear);
     raised = {};
     audible = false;
-    follow_sound_choice();
-}
-
-void follow_sound_choice()
-{
-    if (soundOn)
-        sound_open(play_sound_effects(), play_sound_voices());
-    else
-        sound_close();
-    follow_game_with_sound();
+    sound_close();
 }
 
 void follow_game_with_sound()
 {
     const bool now = game_audible();
-    if (audible && !now) sound_silence();
+    if (now && !audible) sound_open(play_sound_effects(), play_sound_voices());
+    if (audible && !now) sound_rest();
     audible = now;
     // What play raised while it could not be heard is not heard later.
     if (!audible) raised = {};

@@ -1,6 +1,8 @@
 // What play sounds like: the game hears its own play events and has the
 // layer play one effect for each, while a game runs and nothing holds it
-// (a pause, an ended game, the Sound choice off).
+// (a pause, an ended game, the Sound choice off). The sound device is open
+// only while a game can be heard: it opens for a new or resumed game, and
+// rests when the game is paused, quit or over, or the choice is turned off.
 #pragma once
 
 #include <span>
@@ -8,17 +10,16 @@
 #include "play/events.h"
 #include "pm/sound.h"
 
-// Starts hearing play and opens the sound device when the Sound choice is
-// on (closes it when off). Called at the end of the client's creation.
+// Starts hearing play, with the device closed as no game runs yet. Called at
+// the end of the client's creation.
 void start_sound();
-// Opens or closes the sound device after the Sound choice has changed.
-void follow_sound_choice();
 // Plays once each effect that the tick's play raised, holds the engine loop
 // while the ship thrusts and lets it go on the first tick without thrust.
 // Called at the end of every frame tick.
 void sound_after_tick();
-// Falls silent at once when the game no longer runs or is held; called after
-// the shell has paused, resumed or quit a game.
+// Falls silent at once when the game no longer runs or is held, and opens the
+// device when it can be heard again; called after the shell has paused,
+// resumed or quit a game and after the Sound choice has changed.
 void follow_game_with_sound();
 
 // The effect that stands for `event` (its place in the layer's table).

@@ -19,7 +19,7 @@ constexpr int tickFrames = rate * 31 / 1000;
 constexpr double tickSeconds = 0.031;
 
 // Eight long effects of one kind with eight voices, so that all eight keep
-// sounding; one of each waveform and loops among them, as in play.
+// sounding: one of each waveform and a loop, as in play.
 constexpr SoundEffect longEffects[] = {
     // wave                from Hz  to Hz  steps  attack  length  volume  kind  loop
     {Waveform::Square,     1200,    300,    0,     1,    4000,    0.08f,  0,    false},

@@ -34,15 +34,20 @@ struct SoundEffect {
 constexpr int SOUND_MAX_EFFECTS = 32;
 constexpr int SOUND_MAX_KINDS = 8;
 
-// Opens the audio device and synthesises `effects` for it; the effects of
-// kind k share voicesOfKind[k] voices, and a new sound takes the oldest of
-// them when all are busy. Returns false when there is no audio device (no
-// sound server, no driver, no card): then the program runs silently and
-// every other call does nothing. Says nothing to the user either way. While
-// the device is open, a second call does nothing and returns true.
+// Opens the audio device for `effects`, synthesised for it at the first
+// opening (and again only for another table or rate); the effects of kind k
+// share voicesOfKind[k] voices, and a new sound takes the oldest of them when
+// all are busy. Returns false when there is no audio device (no sound server,
+// no driver, no card): then the program runs silently and every other call
+// does nothing. Says nothing to the user either way. While the device is open
+// (or resting, below), a call keeps it open and returns true.
 bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind);
-// Closes the device; nothing is heard and nothing is mixed any more.
+// Closes the device at once; nothing is heard and nothing is mixed any more.
 void sound_close();
+// Silences everything (sound_silence) and closes the device a quarter of a
+// second later, once the fade has been heard, unless sound_open comes first:
+// a device that is not open costs nothing while nothing is to be heard.
+void sound_rest();
 bool sound_is_open();
 
 // Starts effect `effect` (its place in the table). A looping effect is held

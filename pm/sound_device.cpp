@@ -4,7 +4,9 @@
 // thread does waits for it: sounds reach it through the mixer's lock-free ring
 // and atomic words (pm/sound_mixer.h), never through SDL_LockAudioDevice.
 // Only opening and closing the device wait, for the driver and for the audio
-// thread to end.
+// thread to end; while nothing is to be heard the device rests, closed.
+#include <QCoreApplication>
+#include <QTimer>
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -21,19 +23,30 @@ constexpr Uint8 deviceChannels = 2;
 // About 11 ms at 48 kHz: a third of a frame tick, so that a sound starts soon
 // after the tick that asked for it and a silence is heard at once.
 constexpr Uint16 bufferFrames = 512;
+// A resting device closes this long after its silence: the fade has long been
+// played, and a pause that ends at once keeps the device.
+constexpr int restMs = 250;
 
 struct SoundDevice {
     SDL_AudioDeviceID id = 0;
     int rate = deviceRate;
     int channels = deviceChannels;
-    // Made when the device opens and freed only after it has closed, so the
-    // audio thread never sees it go; a device still open at the very end of
-    // the process keeps it.
+    // Made at the first opening and kept for the run, with the samples of the
+    // table it was prepared for, so that the audio thread never sees it go.
     Mixer* mixer = nullptr;
+    const SoundEffect* table = nullptr;
+    size_t tableSize = 0;
+    int preparedRate = 0;
+    QTimer* rest = nullptr;  // closes a resting device
 };
 
 SoundDevice device;
 HWND minimisedFrame = NULLHANDLE;
+
+void stop_resting()
+{
+    if (device.rest) device.rest->stop();
+}
 
 void SDLCALL fill_buffer(void* userdata, Uint8* stream, int bytes)
 {
@@ -110,10 +123,17 @@ bool frame_minimised()
 
 bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind)
 {
+    stop_resting();
     if (device.id) return true;
     if (!start_audio()) return false;
-    device.mixer = new Mixer;
-    mixer_prepare(*device.mixer, effects, voicesOfKind, device.rate);
+    if (!device.mixer) device.mixer = new Mixer;
+    if (device.table != effects.data() || device.tableSize != effects.size() || device.preparedRate != device.rate) {
+        mixer_prepare(*device.mixer, effects, voicesOfKind, device.rate);
+        device.table = effects.data();
+        device.tableSize = effects.size();
+        device.preparedRate = device.rate;
+    }
+    mixer_reset(*device.mixer);
     // SDL opens a device paused; the callback runs from here on.
     SDL_PauseAudioDevice(device.id, 0);
     return true;
@@ -121,12 +141,27 @@ bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned c
 
 void sound_close()
 {
+    stop_resting();
     if (!device.id) return;
     SDL_CloseAudioDevice(device.id);  // returns when the audio thread has ended
     device.id = 0;
-    delete device.mixer;
-    device.mixer = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void sound_rest()
+{
+    if (!device.id) return;
+    mixer_silence(*device.mixer);
+    if (!QCoreApplication::instance()) {
+        sound_close();
+        return;
+    }
+    if (!device.rest) {
+        device.rest = new QTimer;  // lives for the run, like the toolkit application
+        device.rest->setSingleShot(true);
+        QObject::connect(device.rest, &QTimer::timeout, [] { sound_close(); });
+    }
+    device.rest->start(restMs);
 }
 
 bool sound_is_open()

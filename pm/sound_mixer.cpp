@@ -28,7 +28,7 @@ bool queue_push(StartQueue& queue, SoundStart start)
 {
     const uint32_t written = queue.written.load(std::memory_order_relaxed);
     if (written - queue.taken.load(std::memory_order_acquire) == StartQueue::size) return false;
-    queue.slots[written % StartQueue::size] = start;
+    queue.ring[written % StartQueue::size] = start;
     queue.written.store(written + 1, std::memory_order_release);
     return true;
 }
@@ -37,7 +37,7 @@ bool queue_pop(StartQueue& queue, SoundStart* start)
 {
     const uint32_t taken = queue.taken.load(std::memory_order_relaxed);
     if (taken == queue.written.load(std::memory_order_acquire)) return false;
-    *start = queue.slots[taken % StartQueue::size];
+    *start = queue.ring[taken % StartQueue::size];
     queue.taken.store(taken + 1, std::memory_order_release);
     return true;
 }
@@ -207,6 +207,12 @@ void mixer_prepare(Mixer& mixer, std::span<const SoundEffect> effects, std::span
     mixer.firstVoice[SOUND_MAX_KINDS] = next;
     mixer.voices.assign(next, Voice{});
     mixer.sum.assign(renderChunk, 0.0f);
+    mixer_reset(mixer);
+}
+
+void mixer_reset(Mixer& mixer)
+{
+    for (Voice& voice : mixer.voices) voice = Voice{};
     mixer.serial = 0;
     mixer.peak = 0.0f;
     mixer.held.store(0);

@@ -33,7 +33,7 @@ struct SoundStart {
 // other way round for freeing slots.
 struct StartQueue {
     static constexpr uint32_t size = 64;  // a power of two; a full ring drops the start
-    std::array<SoundStart, size> slots = {};
+    std::array<SoundStart, size> ring = {};
     std::atomic<uint32_t> written{0};  // moved on by the program's thread only
     std::atomic<uint32_t> taken{0};    // moved on by the audio thread only
 };
@@ -74,10 +74,13 @@ struct Mixer {
 };
 
 // Synthesises `effects` at `rate` and lays out the voices: kind k gets
-// voicesOfKind[k] of them. Called before the audio thread starts; the effect
-// and kind counts are within SOUND_MAX_EFFECTS and SOUND_MAX_KINDS.
+// voicesOfKind[k] of them. At most SOUND_MAX_EFFECTS effects and
+// SOUND_MAX_KINDS kinds are taken. Called while no audio thread runs.
 void mixer_prepare(Mixer& mixer, std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind,
                    int rate);
+// Frees every voice and forgets what was asked for: a fresh start for the
+// next audio thread. Called while none runs.
+void mixer_reset(Mixer& mixer);
 
 // The program's thread. None of these waits or allocates.
 void mixer_start(Mixer& mixer, int effect);

@@ -1,6 +1,7 @@
 // The game's sound through the real device path, on SDL's disk driver: what
 // play is heard as, and the silence of the title, of a pause, of a game that
-// ended, of a minimised window and of the Sound choice off.
+// ended, of a minimised window and of the Sound choice off. While nothing can
+// be heard the device rests: it falls silent at once and closes soon after.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -92,6 +93,12 @@ protected:
     {
         return !any_sound(disk->frames_after(disk->frames() + AUDIO_SLACK_FRAMES + fade, frames));
     }
+    // Whether the device, told to rest by what the test just did, writes
+    // nothing but silence from about now on until it closes.
+    bool rests_silently()
+    {
+        return disk->silent_until_closed(disk->frames() + AUDIO_SLACK_FRAMES);
+    }
     // Whether a volley fired now is heard.
     bool volley_heard()
     {
@@ -121,21 +128,20 @@ protected:
 
 TEST_F(Sound, FiringInPlayIsHeard)
 {
-    ASSERT_TRUE(sound_is_open());
     start_quiet_game();
+    ASSERT_TRUE(sound_is_open());
     EXPECT_TRUE(silent_from_now()) << "the quiet level makes no sound of its own";
     EXPECT_TRUE(volley_heard());
 }
 
-TEST_F(Sound, TheTitleAndInformationScreensAreSilent)
+TEST_F(Sound, TheTitleAndInformationScreensOpenNoDevice)
 {
-    // Both screens and back, with the sound's time passing beside them.
-    for (int round = 0; round < 10; ++round) {
-        tick(45);
-        disk->frames_after(disk->frames(), rate / 20);
-    }
+    // Both screens and back.
+    tick(450);
+    pump_messages();
     EXPECT_NE(gameState, STATE_PLAYING);
-    EXPECT_FALSE(any_sound(disk->frames_after(0, disk->frames())));
+    EXPECT_FALSE(sound_is_open());
+    EXPECT_FALSE(disk->file_exists());
 }
 
 TEST_F(Sound, APauseSilencesAtOnceAndTheGameIsHeardAgainAfterIt)
@@ -160,7 +166,7 @@ TEST_F(Sound, APauseSilencesAtOnceAndTheGameIsHeardAgainAfterIt)
         // A repaint while paused draws the game and must stay silent too.
         WinInvalidateRect(clientWindow, nullptr, TRUE);
         pump_messages();
-        EXPECT_TRUE(silent_from_now()) << way.name;
+        EXPECT_TRUE(rests_silently()) << way.name;
         press(ACTION_FIRE, false);
         press(ACTION_THRUST, false);
         way.resume();
@@ -175,9 +181,9 @@ TEST_F(Sound, QuittingTheGameSilencesIt)
     press(ACTION_FIRE, true);
     tick(3);
     command(ID_QUIT_GAME);
-    EXPECT_TRUE(silent_from_now());
+    EXPECT_TRUE(rests_silently());
     tick(3);
-    EXPECT_TRUE(silent_from_now()) << "nothing is heard on the title screen with fire held";
+    EXPECT_FALSE(sound_is_open()) << "the title screen with fire held opens nothing";
 }
 
 TEST_F(Sound, TheEndOfAGameSilencesIt)
@@ -190,7 +196,7 @@ TEST_F(Sound, TheEndOfAGameSilencesIt)
     gameOverTimer = 0;
     tick();
     ASSERT_EQ(gameState, STATE_TITLE);
-    EXPECT_TRUE(silent_from_now());
+    EXPECT_TRUE(rests_silently());
 }
 
 TEST_F(Sound, TheEngineSoundsWhileTheShipThrustsAndStopsOnTheFirstTickWithout)
@@ -242,8 +248,10 @@ TEST_F(SoundOff, TheSoundChoiceOffWritesNothingAndOnOpensTheDevice)
     command(ID_SOUND);
     ASSERT_TRUE(sound_is_open());
     EXPECT_TRUE(volley_heard());
+    press(ACTION_FIRE, true);
+    tick(3);
     command(ID_SOUND);
-    EXPECT_FALSE(sound_is_open()) << "off costs no mixing";
+    EXPECT_TRUE(rests_silently()) << "off costs no mixing";
 }
 
 TEST_F(Sound, HearingPlayChangesNothingInIt)
@@ -270,7 +278,6 @@ TEST_F(Sound, HearingPlayChangesNothingInIt)
     const Outcome heard = play();
     EXPECT_TRUE(any_sound(disk->frames_after(0, disk->frames())));
     command(ID_SOUND);
-    ASSERT_FALSE(sound_is_open());
     const Outcome unheard = play();
     EXPECT_EQ(heard.score, unheard.score);
     EXPECT_GT(heard.score, 0);

@@ -1,7 +1,7 @@
 #!/bin/bash
-# The program's sound on SDL's disk driver: the title screen is silent,
-# firing in play is heard, a pause and the title after a quit are silent, and
-# sound=off in Quarn.ini opens no device. On a sound system without a device
+# The program's sound on SDL's disk driver: the title screen opens no device,
+# firing in play is heard, a pause and a quit fall silent at once and close
+# the device soon after, and sound=off in Quarn.ini opens no device. On a sound system without a device
 # (ALSA pointed at a card that is not there) and with no driver at all the
 # game starts, plays and exits as always, and says nothing about sound.
 . "$(dirname "$0")/lib/common.sh"
@@ -26,10 +26,17 @@ silent() {
     wait_audio $(($1 + $2))
     [ "$(tail -c +$(($1 + 1)) "$WORK_DIR/audio.raw" | head -c "$2" | tr -d '\0' | wc -c)" -eq 0 ]
 }
-# silent_from_now WHAT: what the device writes after the last key is silent.
-silent_from_now() {
-    sleep 0.2
-    silent $(($(audio_bytes) + SLACK)) $((SECOND / 2)) || fail "$1 is heard"
+# rests_silently WHAT: after the last key the device writes only silence,
+# and then closes.
+rests_silently() {
+    sleep 0.1  # the key has surely been handled; the device closes 0.25 s after it
+    local from=$(($(audio_bytes) + SLACK)) size=-1 deadline=$(($(date +%s) + 10))
+    while [ "$size" != "$(audio_bytes)" ]; do
+        [ "$(date +%s)" -gt $deadline ] && fail "$1: the device did not close"
+        size=$(audio_bytes)
+        sleep 0.5
+    done
+    [ "$size" -le "$from" ] || silent "$from" $((size - from)) || fail "$1 is heard"
 }
 # plays_quietly WHAT: the game opens, plays and exits and its log says
 # nothing of sound.
@@ -51,19 +58,22 @@ plays_quietly() {
 
 WORK_DIR=$(mktemp -d)
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK_DIR/audio.raw" start_game_in_work_dir
-wait_audio $SECOND
-silent 0 "$(audio_bytes)" || fail "the title screen is heard"
+sleep 1
+[ -e "$WORK_DIR/audio.raw" ] && fail "the title screen opened the device"
 key ctrl+n
 sleep 0.3
 from=$(audio_bytes)
-xdotool keydown space
+# Fire and thrust: the engine sounds for as long as it is not silenced.
+xdotool keydown space Up
 sleep 0.5
-xdotool keyup space
 silent "$from" $((SECOND / 2)) && fail "firing in play is not heard"
 key ctrl+p
-silent_from_now "the paused game"
+rests_silently "the paused game"
+key ctrl+p
+sleep 0.5
 key ctrl+q
-silent_from_now "the title screen after a quit"
+rests_silently "the title screen after a quit"
+xdotool keyup space Up
 key ctrl+x
 expect_exit 0
 rm -rf "$WORK_DIR"

@@ -255,6 +255,28 @@ TEST(SoundDevice, TheDiskDriverWritesWhatPlaysAndNothingElse)
     EXPECT_EQ(disk.frames(), closed) << "a closed device writes nothing more";
 }
 
+TEST(SoundDevice, ARestingDeviceFallsSilentAndClosesUnlessOpenedAgain)
+{
+    test_anchor_block();
+    DiskAudio disk;
+    ASSERT_TRUE(sound_open(deviceEffects, deviceVoices));
+    sound_play(0);
+    sound_hold(1, true);
+    sound_rest();
+    EXPECT_TRUE(sound_is_open()) << "its fade is still to be played";
+    EXPECT_FALSE(PmQuerySoundHeld(1));
+    ASSERT_TRUE(sound_open(deviceEffects, deviceVoices)) << "opening again keeps it";
+    disk.frames_after(disk.frames(), rate * 2);  // longer than the rest, at the file's pace
+    process_test_events();
+    EXPECT_TRUE(sound_is_open());
+
+    sound_play(0);
+    sound_rest();
+    EXPECT_TRUE(disk.silent_until_closed(disk.frames() + AUDIO_SLACK_FRAMES));
+    sound_play(0);
+    EXPECT_FALSE(sound_is_open());
+}
+
 TEST(SoundDevice, NothingIsHeardWhileAFrameIsMinimised)
 {
     DiskAudio disk;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "pm/sound.h"
+#include "tests/support/pm_fixture.h"
 
 namespace {
 
@@ -84,6 +85,21 @@ std::vector<int16_t> DiskAudio::frames_after(long from, long count) const
     EXPECT_EQ(read, samples.size()) << "the device wrote too little in 10 s";
     samples.resize(read);
     return samples;
+}
+
+bool DiskAudio::silent_until_closed(long from) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (sound_is_open() && std::chrono::steady_clock::now() < deadline) {
+        process_test_events();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (sound_is_open()) {
+        ADD_FAILURE() << "the device did not close";
+        return false;
+    }
+    const long end = frames();
+    return end <= from || !any_sound(frames_after(from, end - from));
 }
 
 bool any_sound(const std::vector<int16_t>& samples)

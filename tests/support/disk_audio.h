@@ -22,6 +22,10 @@ public:
     // Waits, a few seconds at most, until `count` frames past frame `from`
     // have been written, and returns their samples (both channels).
     std::vector<int16_t> frames_after(long from, long count) const;
+    // Runs the toolkit's events until the resting device has closed (a few
+    // seconds at most), then tells whether every frame from `from` on was
+    // silent. False when the device is still open.
+    bool silent_until_closed(long from) const;
 
 private:
     std::string path_;
