@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
+#include "app/sound.h"
 #include "store/quarn_ini.h"
 
 LONG soundOn = 1;
@@ -87,6 +88,7 @@ void toggle_sound()
 {
     soundOn = soundOn ? 0 : 1;
     check_choice(ID_SOUND, soundOn);
+    follow_game_with_sound();
     save_quarn_ini();
 }
 

@@ -9,6 +9,7 @@
 #include "app/menu_items.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "app/states.h"
 #include "app/watch_replay.h"
 #include "controls/keymap_dialog.h"
@@ -78,6 +79,7 @@ void pause_game()
     check_item(ID_PAUSE, true);
     paused = 1;
     quiet_gamepad();
+    follow_game_with_sound();
 }
 
 void resume_game()
@@ -86,6 +88,7 @@ void resume_game()
     start_frame_timer(RESUME_TICK_MS);
     check_item(ID_PAUSE, false);
     invalidate_client();
+    follow_game_with_sound();
 }
 
 void new_game()
@@ -132,6 +135,7 @@ void quit_game()
     }
     stateTimer = SCREEN_TICKS;
     invalidate_client();
+    follow_game_with_sound();
 }
 
 void run_command(USHORT id)

@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "app/states.h"
 #include "app/title.h"
 #include "app/watch_replay.h"
@@ -114,6 +115,7 @@ void create_client(HWND client)
     add_menu_additions(menuWindow);
     load_best_replay();
     open_gamepad(client);
+    start_sound();
 }
 
 void size_client(MPARAM sizes)
@@ -143,4 +145,5 @@ void tick_client(HWND client)
     const HPS hps = WinGetPS(client);
     step_state(prepare_surface(hps));
     WinReleasePS(hps);
+    sound_after_tick();
 }

@@ -11,6 +11,7 @@
 #include "pm/layer.h"
 #include "pm/presspace.h"
 #include "pm/queue.h"
+#include "pm/sound.h"
 #include "pm/timers.h"
 #include "pm/window_table.h"
 
@@ -59,6 +60,7 @@ BOOL WinTerminate(HAB hab)
 {
     if (!running || hab != theAnchorBlock)
         return FALSE;
+    sound_close();
     for (HWND hwnd : window_all())
         WinDestroyWindow(hwnd);
     timers_stop_all();

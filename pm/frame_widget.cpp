@@ -10,6 +10,7 @@
 
 #include "pm/client.h"
 #include "pm/frame.h"
+#include "pm/sound_device.h"
 
 namespace {
 
@@ -232,6 +233,8 @@ void FrameWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
         auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() ^ windowState()) & Qt::WindowMinimized)
+            sound_frame_minimised(hwnd, (windowState() & Qt::WindowMinimized) != 0);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
             if (WindowSlot* entry = window_slot(hwnd))
                 WinInvalidateRect(entry->client, nullptr, TRUE);

@@ -34,3 +34,6 @@ void PmSetPointerRestTime(ULONG ms);
 // Reads the game controllers now, as the watch's next tick would
 // (PmWatchGamepads); nothing when no watch runs.
 void PmPollGamepads();
+// Whether the looping sound `effect` is held (sound_hold); FALSE while the
+// audio device is closed.
+BOOL PmQuerySoundHeld(int effect);

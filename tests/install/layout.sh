@@ -40,12 +40,12 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<binary>quarn</binary>" "$metainfo" || fail "the metadata does not provide the binary quarn"
 grep -q '<release version="[0-9]' "$metainfo" || fail "the metadata names no release version"
 
-# The manual page: renders without a warning and names both files and the launcher.
+# The manual page: renders without a warning and names the files, the sound key and the launcher.
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>"$SCRATCH/man.err") || fail "man -l failed"
 [ ! -s "$SCRATCH/man.err" ] || fail "man warns: $(cat "$SCRATCH/man.err")"
 out=$(groff -ww -z -man "$man" 2>&1) && [ -z "$out" ] || fail "groff warns: $out"
 grep -q "Quarn Blitzvane [0-9]" <<< "$text" || fail "the manual page names no version"
-for word in NAME SYNOPSIS KEYS MENUS FILES ENVIRONMENT Hiscore.bin Daruzov2.cfg quarn-launch XDG_DATA_HOME; do
+for word in NAME SYNOPSIS KEYS MENUS FILES ENVIRONMENT Hiscore.bin Daruzov2.cfg Quarn.ini Ctrl+S quarn-launch XDG_DATA_HOME; do
     grep -q -- "$word" <<< "$text" || fail "the manual page does not mention $word"
 done
 # The launcher's page is the game's, found through the manual tree.

@@ -38,6 +38,10 @@ int main(int argc, char** argv)
     // Tests never need a screen; they run on the toolkit's offscreen platform
     // unless the caller asks for another.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The game plays its sounds on SDL's null device, whose thread mixes as a
+    // real one would, unless a test or the caller names another: tests are
+    // never heard.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     // The toolkit runs threads of its own; a death test must start afresh
     // rather than fork a copy of them.

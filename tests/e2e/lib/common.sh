@@ -8,6 +8,9 @@ QUARN=$(realpath "$1")
 XCLOSE=$(realpath "$2")
 SCREEN_W=${SCREEN_W:-1280}
 SCREEN_H=${SCREEN_H:-1024}
+# The game's sounds go to SDL's null device unless a test names another
+# driver: end-to-end runs are never heard.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # Re-executes the calling script inside a fresh X server, of the size the
 # script set in SCREEN_W and SCREEN_H before the call (1280 x 1024 otherwise).
