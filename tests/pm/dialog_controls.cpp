@@ -344,6 +344,65 @@ TEST_F(DialogControls, KeysAPageLeavesTurnItsNotebookOrCancelItsDialog)
     EXPECT_FALSE(WinIsWindow(0, keys));
 }
 
+// A page that notes its WM_DESTROY and reads one of its controls there, as
+// a page that keeps what it shows would.
+std::vector<HWND> pagesDestroyed;
+
+MRESULT EXPENTRY DestroyNotingPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_DESTROY) {
+        pagesDestroyed.push_back(hwnd);
+        char text[64];
+        WinQueryDlgItemText(hwnd, 446, sizeof text, text);
+    }
+    return NotingDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(DialogControls, ADeletedPageTakesItsWindowAlong)
+{
+    open(110);
+    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
+                                nullptr);
+    ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+    HWND window = WinLoadDlg(book, book, DestroyNotingPageProc, 0, 111, nullptr);
+    HWND field = WinWindowFromID(window, 410);
+    ASSERT_NE(field, 0u);
+    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(window));
+    pagesDestroyed.clear();
+
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(book, BKM_DELETEPAGE, MPFROMLONG(page), MPVOID)));
+    EXPECT_EQ(pagesDestroyed, std::vector<HWND>{window});
+    process_test_events();  // the toolkit lets the page's widgets go
+    EXPECT_FALSE(WinIsWindow(0, window));
+    EXPECT_FALSE(WinIsWindow(0, field));
+    EXPECT_FALSE(WinShowWindow(window, TRUE));
+    EXPECT_FALSE(WinShowWindow(field, TRUE));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGECOUNT, MPVOID, MPVOID)), 0);
+    EXPECT_FALSE(LONGFROMMR(WinSendMsg(book, BKM_DELETEPAGE, MPFROMLONG(page), MPVOID)));
+}
+
+// Whatever deletes a window's widget, the window goes with it: its procedure
+// hears WM_DESTROY while its controls still exist, and every handle goes stale.
+TEST_F(DialogControls, AWindowWhoseWidgetTheToolkitDeletesGoesToo)
+{
+    open(110);
+    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
+                                nullptr);
+    ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+    HWND window = WinLoadDlg(book, book, DestroyNotingPageProc, 0, 111, nullptr);
+    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(window));
+    HWND field = WinWindowFromID(window, 410);
+    pagesDestroyed.clear();
+
+    delete static_cast<QTabWidget*>(window_slot(book)->widget)->widget(0);  // the page's area
+    EXPECT_EQ(pagesDestroyed, std::vector<HWND>{window});
+    EXPECT_FALSE(WinIsWindow(0, window));
+    EXPECT_FALSE(WinIsWindow(0, field));
+    EXPECT_FALSE(WinShowWindow(field, TRUE));
+    process_test_events();
+    EXPECT_TRUE(WinIsWindow(0, book));
+}
+
 int created = 0;
 
 MRESULT EXPENTRY ChildProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
