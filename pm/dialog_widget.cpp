@@ -11,6 +11,7 @@
 #include "pm/dialogs.h"
 #include "pm/frame.h"
 #include "pm/keyboard.h"
+#include "pm/units.h"
 
 DialogWidget::DialogWidget(HWND hwnd, QWidget* parent, bool topLevel) : QDialog(parent), hwnd(hwnd)
 {
@@ -113,16 +114,16 @@ BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LON
         return FALSE;
     QWidget* widget = slot->widget;
     double ratio = widget->devicePixelRatioF();
-    auto logical = [ratio](LONG device) { return static_cast<int>(std::lround(device / ratio)); };
     if (fl & (SWP_MOVE | SWP_SIZE)) {
         DialogRect r = dialog_rect(*slot);
         if (fl & SWP_SIZE) {
-            r.cx = logical(cx);
-            r.cy = logical(cy);
+            QSize size = bounded_window_size(logical_from_device(cx, ratio), logical_from_device(cy, ratio));
+            r.cx = size.width();
+            r.cy = size.height();
         }
         if (fl & SWP_MOVE) {
-            r.x = logical(x);
-            r.y = logical(y);
+            r.x = logical_from_device(x, ratio);
+            r.y = logical_from_device(y, ratio);
         }
         set_dialog_rect(*slot, r);
         // A hidden widget hears of its new size only when shown; PM tells at once.

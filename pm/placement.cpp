@@ -32,13 +32,13 @@ QSize largest_window()
     return QSize(std::clamp(2 * screen.width(), 1, limit), std::clamp(2 * screen.height(), 1, limit));
 }
 
-namespace {
-
-QSize bounded(int width, int height)
+QSize bounded_window_size(int width, int height)
 {
     QSize most = largest_window();
     return QSize(std::clamp(width, 1, most.width()), std::clamp(height, 1, most.height()));
 }
+
+namespace {
 
 // The toolkit's rectangle back to PM's, in device pels.
 void pm_rect(const QRect& r, int height, double ratio, SWP* out)
@@ -78,7 +78,7 @@ void place(WindowSlot& entry, LONG x, LONG y, LONG cx, LONG cy, ULONG fl)
     // corner where it was.
     int left = (fl & SWP_MOVE) ? logical_from_device(x, ratio) : now.left();
     int bottomEdge = (fl & SWP_MOVE) ? height - logical_from_device(y, ratio) : now.top() + now.height();
-    QSize size = (fl & SWP_SIZE) ? bounded(logical_from_device(cx, ratio), logical_from_device(cy, ratio)) : now.size();
+    QSize size = (fl & SWP_SIZE) ? bounded_window_size(logical_from_device(cx, ratio), logical_from_device(cy, ratio)) : now.size();
     QRect wanted(QPoint(left, bottomEdge - size.height()), size);
     if (topLevel)
         wanted = screen_rect(wanted);

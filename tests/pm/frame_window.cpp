@@ -274,9 +274,12 @@ TEST_F(FrameWindow, APartOfTheFrameDestroyedOnItsOwnIsForgotten)
 }
 
 // Absurd positions and sizes give a window the screen and the toolkit can
-// hold, never a surface of gigabytes or an overflowing sum.
+// hold, never a surface of gigabytes or an overflowing sum; a dialog that is
+// a window of its own is held to the same bounds.
 TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
 {
+    const HWND dialog = WinLoadDlg(HWND_DESKTOP, w.client, WinDefDlgProc, 0, 101, nullptr);
+    ASSERT_NE(dialog, 0u);
     const LONG screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
     const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     struct Case {
@@ -290,7 +293,7 @@ TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
         {-5,          -5,        0,                 -1},
         {0,           0,         3 * screenWidth,   3 * screenHeight},
     };
-    for (HWND hwnd : {w.frame, w.client}) {
+    for (HWND hwnd : {w.frame, w.client, dialog}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << hwnd << ": " << c.x << "," << c.y << " " << c.cx << "x" << c.cy);
             ASSERT_TRUE(WinSetWindowPos(hwnd, HWND_TOP, c.x, c.y, c.cx, c.cy, SWP_MOVE | SWP_SIZE));
@@ -308,13 +311,16 @@ TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
         }
     }
     // A sound placement afterwards is exact again.
-    WinSetWindowPos(w.frame, HWND_TOP, 40, 30, 600, 400, SWP_MOVE | SWP_SIZE);
-    SWP swp;
-    WinQueryWindowPos(w.frame, &swp);
-    EXPECT_EQ(swp.x, 40);
-    EXPECT_EQ(swp.y, 30);
-    EXPECT_EQ(swp.cx, 600);
-    EXPECT_EQ(swp.cy, 400);
+    for (HWND hwnd : {w.frame, dialog}) {
+        WinSetWindowPos(hwnd, HWND_TOP, 40, 30, 600, 400, SWP_MOVE | SWP_SIZE);
+        SWP swp;
+        WinQueryWindowPos(hwnd, &swp);
+        EXPECT_EQ(swp.x, 40);
+        EXPECT_EQ(swp.y, 30);
+        EXPECT_EQ(swp.cx, 600);
+        EXPECT_EQ(swp.cy, 400);
+    }
+    WinDestroyWindow(dialog);
 }
 
 TEST(FrameCreation, AnUnknownClassGivesNoWindow)
