@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "pm/os2.h"
@@ -403,18 +404,25 @@ TEST_F(DialogControls, AWindowWhoseWidgetTheToolkitDeletesGoesToo)
     EXPECT_TRUE(WinIsWindow(0, book));
 }
 
-int created = 0;
-
 MRESULT EXPENTRY ChildProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    if (msg == WM_CREATE)
-        ++created;
+    seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT EXPENTRY RefusingProc(HWND, ULONG msg, MPARAM, MPARAM)
+MRESULT EXPENTRY RefusingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
     return MRFROMLONG(msg == WM_CREATE);
+}
+
+std::vector<ULONG> messages_of(HWND hwnd)
+{
+    std::vector<ULONG> messages;
+    for (const Seen& s : seen)
+        if (s.hwnd == hwnd)
+            messages.push_back(s.msg);
+    return messages;
 }
 
 TEST_F(DialogControls, WindowsOfRegisteredClassesAreCreatedInADialog)
@@ -423,17 +431,29 @@ TEST_F(DialogControls, WindowsOfRegisteredClassesAreCreatedInADialog)
     HAB hab = test_anchor_block();
     WinRegisterClass(hab, "DialogChild", ChildProc, 0, 0);
     WinRegisterClass(hab, "RefusedChild", RefusingProc, 0, 0);
-    created = 0;
+    // Visible, in a shown dialog: WM_CREATE first, then its size once.
     HWND child = WinCreateWindow(dialog, "DialogChild", "", WS_VISIBLE, 2, 3, 40, 30, dialog, HWND_TOP, 77, nullptr,
                                  nullptr);
     ASSERT_NE(child, 0u);
-    EXPECT_EQ(created, 1);
+    const std::vector<ULONG> heard = messages_of(child);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), static_cast<ULONG>(WM_CREATE));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), static_cast<ULONG>(WM_CREATE)), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), static_cast<ULONG>(WM_SIZE)), 1);
+    EXPECT_EQ(seen_of(WM_SIZE).back().mp2, MAKEULONG(40, 30));
+    EXPECT_TRUE(WinIsWindowVisible(child));
     EXPECT_EQ(WinWindowFromID(dialog, 77), child);
     SWP pos{};
     WinQueryWindowPos(child, &pos);
     EXPECT_EQ(pos.x, 2);
     EXPECT_EQ(pos.y, 3);
-    EXPECT_EQ(WinCreateWindow(dialog, "RefusedChild", "", 0, 0, 0, 1, 1, dialog, HWND_TOP, 78, nullptr, nullptr), 0u);
+    // One that refuses its creation hears nothing after WM_CREATE.
+    seen.clear();
+    EXPECT_EQ(WinCreateWindow(dialog, "RefusedChild", "", WS_VISIBLE, 0, 0, 10, 10, dialog, HWND_TOP, 78, nullptr,
+                              nullptr),
+              0u);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(messages_of(seen.front().hwnd), std::vector<ULONG>{WM_CREATE});
     EXPECT_EQ(WinWindowFromID(dialog, 78), 0u);
     EXPECT_EQ(WinCreateWindow(dialog, "NoSuchClass", "", 0, 0, 0, 1, 1, dialog, HWND_TOP, 79, nullptr, nullptr), 0u);
 }
