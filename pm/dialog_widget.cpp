@@ -126,8 +126,11 @@ BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LON
             r.y = logical_from_device(y, ratio);
         }
         set_dialog_rect(*slot, r);
-        // A hidden widget hears of its new size only when shown; PM tells at once.
+        // A hidden widget hears of its new size only when shown; PM tells at
+        // once, and the procedure may destroy the dialog then.
         dialog_sync_size(hwnd);
+        if (!window_slot(hwnd))
+            return FALSE;
     }
     if (fl & SWP_ZORDER) {
         if (hwndInsertBehind == HWND_BOTTOM)
@@ -135,10 +138,10 @@ BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LON
         else
             raise_window(widget);
     }
-    if (fl & SWP_SHOW)
-        WinShowWindow(hwnd, TRUE);
-    if (fl & SWP_HIDE)
-        WinShowWindow(hwnd, FALSE);
+    if ((fl & SWP_SHOW) && !WinShowWindow(hwnd, TRUE))
+        return FALSE;
+    if ((fl & SWP_HIDE) && !WinShowWindow(hwnd, FALSE))
+        return FALSE;
     if ((fl & SWP_ACTIVATE) && widget->isVisible()) {
         raise_window(widget);
         widget->activateWindow();

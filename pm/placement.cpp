@@ -103,8 +103,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
         return TRUE;
     if (dialog_is_top_level(hwnd))
         return dialog_set_window_pos(hwnd, hwndInsertBehind, x, y, cx, cy, fl);
+    // Placing and showing run window procedures, which may destroy the
+    // window: each step after one asks whether it is still there.
     if (fl & (SWP_MOVE | SWP_SIZE))
         place(*entry, x, y, cx, cy, fl);
+    if (!window_slot(hwnd))
+        return FALSE;
     if (fl & SWP_ZORDER) {
         if (hwndInsertBehind == HWND_BOTTOM)
             widget->lower();
@@ -117,10 +121,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
         widget->showMaximized();
     else if (fl & SWP_RESTORE)
         widget->showNormal();
-    if (fl & SWP_SHOW)
-        WinShowWindow(hwnd, TRUE);
-    if (fl & SWP_HIDE)
-        WinShowWindow(hwnd, FALSE);
+    if ((fl & SWP_SHOW) && !WinShowWindow(hwnd, TRUE))
+        return FALSE;
+    if ((fl & SWP_HIDE) && !WinShowWindow(hwnd, FALSE))
+        return FALSE;
+    if (!window_slot(hwnd))
+        return FALSE;
     if (fl & SWP_ACTIVATE) {
         // The offscreen platform has no stacking order and says so.
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))

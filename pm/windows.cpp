@@ -276,15 +276,21 @@ BOOL WinShowWindow(HWND hwnd, BOOL fShow)
     WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
-    if (entry->widget) {
-        entry->widget->setVisible(fShow != FALSE);
-        if (entry->kind == WindowKind::Frame && fShow)
-            frame_widget(hwnd)->layout_children();
-    }
     if (fShow)
         entry->style |= WS_VISIBLE;
     else
         entry->style &= ~static_cast<ULONG>(WS_VISIBLE);
+    QWidget* widget = entry->widget;
+    if (!widget)
+        return TRUE;
+    // Showing runs window procedures (WM_SIZE, WM_SETFOCUS), which may
+    // destroy this window and let another take its slot: only the handle
+    // is trusted afterwards.
+    widget->setVisible(fShow != FALSE);
+    if (!window_slot(hwnd))
+        return FALSE;
+    if (FrameWidget* frame = fShow ? frame_widget(hwnd) : nullptr)
+        frame->layout_children();
     return TRUE;
 }
 

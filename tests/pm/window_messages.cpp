@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -383,6 +384,68 @@ TEST(WindowDestruction, TheWindowHearsOfItBeforeItsChildrenWhileTheyStillExist)
         EXPECT_EQ(destroyed.size(), 2u);
     }
     destroyAgain = false;
+}
+
+// Destroys the frame when its client first hears its size and, when
+// `takeOverSlot` is set, makes windows until one has the frame's slot.
+HWND selfDestroyingFrame = 0;
+bool takeOverSlot = false;
+std::vector<HWND> slotTakers;
+
+MRESULT EXPENTRY DestroyOnSizeProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_SIZE && WinIsWindow(0, selfDestroyingFrame)) {
+        WinDestroyWindow(selfDestroyingFrame);
+        for (int i = 0; takeOverSlot && i < 4096; ++i) {
+            slotTakers.push_back(window_create(WindowKind::Client, 0, 0, 0));
+            if ((slotTakers.back() & 0xFFFFu) == (selfDestroyingFrame & 0xFFFFu))
+                break;
+        }
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Showing or placing a window runs its procedures, which may destroy it;
+// what follows never touches the window's old slot, nor the window that has
+// it now, nor shows the destroyed window again.
+TEST(WindowShowing, AWindowDestroyedWhileItIsShownIsLeftAlone)
+{
+    HAB hab = test_anchor_block();
+    WinRegisterClass(hab, "DestroyedOnSize", DestroyOnSizeProc, 0, 0);
+    struct Case {
+        bool takeOver;
+        bool (*show)(HWND frame);
+    };
+    const Case cases[] = {
+        {false, [](HWND frame) { return WinShowWindow(frame, TRUE) != FALSE; }},
+        {true, [](HWND frame) { return WinShowWindow(frame, TRUE) != FALSE; }},
+        {false, [](HWND frame) {
+             return WinSetWindowPos(frame, HWND_TOP, 0, 0, 300, 200, SWP_SIZE | SWP_MAXIMIZE | SWP_ACTIVATE) != FALSE;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        takeOverSlot = c.takeOver;
+        slotTakers.clear();
+        ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+        HWND client = 0;
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "DestroyedOnSize", "x", 0, 0, 0, &client);
+        ASSERT_NE(frame, 0u);
+        QPointer<QWidget> frameWidget = window_slot(frame)->widget;
+        selfDestroyingFrame = frame;
+        EXPECT_FALSE(c.show(frame));
+        EXPECT_FALSE(WinIsWindow(0, frame));
+        EXPECT_TRUE(!frameWidget || !frameWidget->isVisible()) << "the destroyed frame shows again";
+        if (c.takeOver) {
+            ASSERT_FALSE(slotTakers.empty());
+            ASSERT_EQ(slotTakers.back() & 0xFFFFu, frame & 0xFFFFu);
+            EXPECT_EQ(window_slot(slotTakers.back())->style & WS_VISIBLE, 0u) << "the slot's new window was shown";
+        }
+        for (HWND taker : slotTakers)
+            WinDestroyWindow(taker);
+        selfDestroyingFrame = 0;
+        process_test_events();
+    }
 }
 
 TEST_F(WindowMessages, TheClientHearsWhenItGainsAndLosesTheFocus)
