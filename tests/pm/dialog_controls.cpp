@@ -345,6 +345,51 @@ TEST_F(DialogControls, KeysAPageLeavesTurnItsNotebookOrCancelItsDialog)
     EXPECT_FALSE(WinIsWindow(0, keys));
 }
 
+TEST_F(DialogControls, PagesGoBeforeOrAfterAnotherAndAreFoundFromIt)
+{
+    open(110);
+    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
+                                nullptr);
+    auto insert = [book](ULONG reference, USHORT order, const char* tab) {
+        ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPFROMLONG(reference), MPFROM2SHORT(BKA_MAJOR, order)));
+        if (page)
+            WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(page), MPFROMP(tab));
+        return page;
+    };
+    auto query = [book](ULONG reference, USHORT order) {
+        return static_cast<ULONG>(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(reference), MPFROM2SHORT(order, 0))));
+    };
+    const ULONG a = insert(0, BKA_LAST, "a");
+    const ULONG c = insert(0, BKA_LAST, "c");
+    const ULONG b = insert(c, BKA_PREV, "b");
+    const ULONG d = insert(c, BKA_NEXT, "d");
+    const ULONG z = insert(0, BKA_FIRST, "z");
+    EXPECT_EQ(insert(12345, BKA_PREV, "none"), 0u) << "a page before one that is not there";
+
+    auto* tabs = static_cast<QTabWidget*>(window_slot(book)->widget);
+    QStringList order;
+    for (int i = 0; i < tabs->count(); ++i)
+        order << tabs->tabText(i);
+    EXPECT_EQ(order, QStringList({"z", "a", "b", "c", "d"}));
+    struct Case {
+        ULONG reference;
+        USHORT order;
+        ULONG page;
+    };
+    const Case cases[] = {
+        // reference  order       page
+        {a,           BKA_PREV,   z},
+        {c,           BKA_PREV,   b},
+        {z,           BKA_PREV,   0},
+        {b,           BKA_NEXT,   c},
+        {d,           BKA_NEXT,   0},
+        {0,           BKA_FIRST,  z},
+        {0,           BKA_LAST,   d},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(query(c.reference, c.order), c.page) << "from " << c.reference << " order " << c.order;
+}
+
 // A page that notes its WM_DESTROY and reads one of its controls there, as
 // a page that keeps what it shows would.
 std::vector<HWND> pagesDestroyed;

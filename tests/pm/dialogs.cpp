@@ -260,6 +260,25 @@ TEST_F(Dialogs, ALoadedDialogRunsUntilDismissed)
 }
 
 // On WM_DESTROY the dialog still has its controls and can read them.
+// Destroys itself from inside its own modal loop, on a message it posted
+// itself during WM_INITDLG.
+MRESULT EXPENTRY SelfDestroyingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_INITDLG)
+        WinPostMsg(hwnd, WM_USER, MPVOID, MPVOID);
+    if (msg == WM_USER) {
+        WinDestroyWindow(hwnd);
+        return 0;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Dialogs, ADialogDestroyedInsideItsModalLoopEndsIt)
+{
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, SelfDestroyingDlgProc, 0, 102, nullptr), static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(active_dialog(), 0u);
+}
+
 MRESULT EXPENTRY ReadingOnDestroyProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_DESTROY) {

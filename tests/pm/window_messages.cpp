@@ -141,6 +141,44 @@ TEST_F(WindowMessages, StartingARunningTimerChangesItsPeriodAndStoppingDropsItsT
     EXPECT_FALSE(WinStopTimer(hab, client, 1));
 }
 
+// Runs the toolkit until a tick of `hwnd`'s timer waits; false after five seconds.
+bool wait_for_tick(HWND hwnd)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QMSG qmsg;
+    while (!WinPeekMsg(test_anchor_block(), &qmsg, hwnd, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Of two timers, the tick that began to wait first comes first, however often
+// its timer expires again while it waits.
+TEST_F(WindowMessages, TheTickWaitingLongestComesFirst)
+{
+    HAB hab = test_anchor_block();
+    HWND other = open_test_client(40, 30, RecordingClientProc);
+    WinStartTimer(hab, client, 1, 1);
+    ASSERT_TRUE(wait_for_tick(client));
+    WinStartTimer(hab, other, 2, 1);
+    ASSERT_TRUE(wait_for_tick(other));
+    WinStartTimer(hab, other, 2, 60000);  // its tick waits on; it expires no more
+    run_toolkit_for(10);                  // while the first one expires again and again
+    QMSG first{}, second{};
+    WinGetMsg(hab, &first, 0, WM_TIMER, WM_TIMER);
+    WinGetMsg(hab, &second, 0, WM_TIMER, WM_TIMER);
+    WinStopTimer(hab, client, 1);
+    WinStopTimer(hab, other, 2);
+    close_test_client(other);
+    EXPECT_EQ(first.hwnd, client);
+    EXPECT_EQ(ULONGFROMMP(first.mp1), 1u);
+    EXPECT_EQ(second.hwnd, other);
+    EXPECT_EQ(ULONGFROMMP(second.mp1), 2u);
+}
+
 TEST_F(WindowMessages, PaintComesOnlyWhenNothingElseIsQueued)
 {
     RECTL area{10, 10, 20, 20};
