@@ -28,3 +28,8 @@ ULONG PmQueryScreenPaints(HWND hwnd, double* pels);
 // Makes WinSetPointerPos leave the pointer where it is (TRUE), as window
 // systems do that let no program move the pointer; FALSE restores warping.
 void PmSetPointerWarpIgnored(BOOL ignored);
+// The dialog whose modal loop (WinProcessDlg) runs innermost and has not
+// ended, 0 when none; `title` (when given) receives its title as the loop
+// began, cut to `size` bytes with the terminating 0. The handle is stale
+// when the dialog was destroyed while its loop goes on.
+HWND PmQueryModalDialog(PSZ title, LONG size);

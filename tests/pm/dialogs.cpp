@@ -1,6 +1,7 @@
 // Dialogs from templates through the real layer: placement by dialog units,
 // WM_INITDLG, the modal loop with Enter, Esc and the close button, messages
 // of other windows flowing meanwhile, WM_QUIT, and the focus afterwards.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "pm/window_table.h"
 #include "resources/dialogs.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {
@@ -276,6 +278,19 @@ MRESULT EXPENTRY SelfDestroyingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM 
 TEST_F(Dialogs, ADialogDestroyedInsideItsModalLoopEndsIt)
 {
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, SelfDestroyingDlgProc, 0, 102, nullptr), static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(active_dialog(), 0u);
+}
+
+// What nobody answers fails the test within the watchdog's limit, named by
+// its title, and is closed, so that the test goes on.
+TEST_F(Dialogs, AModalDialogNobodyAnswersFailsTheTestByItsTitle)
+{
+    set_modal_watchdog_limit(300);
+    EXPECT_NONFATAL_FAILURE(WinDlgBox(HWND_DESKTOP, 0, WinDefDlgProc, 0, 102, nullptr),
+                            "the modal dialog \"About Quarn\" was still open after 300 ms");
+    EXPECT_NONFATAL_FAILURE(WinMessageBox(HWND_DESKTOP, 0, "Nobody reads this.", "Unanswered", 0, MB_OK),
+                            "the modal message box \"Unanswered\" was still open");
+    set_modal_watchdog_limit(5000);
     EXPECT_EQ(active_dialog(), 0u);
 }
 
