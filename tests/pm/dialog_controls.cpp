@@ -90,6 +90,23 @@ protected:
         seen.clear();
     }
 
+    // A notebook across the open dialog, and a page at its end holding
+    // dialog `id` loaded with `proc` (the page window; its page id in `*page`).
+    HWND open_notebook()
+    {
+        return WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
+                               nullptr);
+    }
+    HWND add_page(HWND book, ULONG id, PFNWP proc, ULONG* page = nullptr)
+    {
+        ULONG added = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+        HWND window = WinLoadDlg(book, book, proc, 0, id, nullptr);
+        WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(added), MPFROMHWND(window));
+        if (page)
+            *page = added;
+        return window;
+    }
+
     QWidget* widget_of(ULONG id) { return window_slot(WinWindowFromID(dialog, id))->widget; }
     QString text_of(ULONG id) { return static_cast<QLineEdit*>(widget_of(id))->text(); }
 
@@ -348,8 +365,7 @@ TEST_F(DialogControls, KeysAPageLeavesTurnItsNotebookOrCancelItsDialog)
 TEST_F(DialogControls, PagesGoBeforeOrAfterAnotherAndAreFoundFromIt)
 {
     open(110);
-    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
-                                nullptr);
+    HWND book = open_notebook();
     auto insert = [book](ULONG reference, USHORT order, const char* tab) {
         ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPFROMLONG(reference), MPFROM2SHORT(BKA_MAJOR, order)));
         if (page)
@@ -407,13 +423,11 @@ MRESULT EXPENTRY DestroyNotingPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM 
 TEST_F(DialogControls, ADeletedPageTakesItsWindowAlong)
 {
     open(110);
-    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
-                                nullptr);
-    ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
-    HWND window = WinLoadDlg(book, book, DestroyNotingPageProc, 0, 111, nullptr);
+    HWND book = open_notebook();
+    ULONG page = 0;
+    HWND window = add_page(book, 111, DestroyNotingPageProc, &page);
     HWND field = WinWindowFromID(window, 410);
     ASSERT_NE(field, 0u);
-    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(window));
     pagesDestroyed.clear();
 
     EXPECT_TRUE(LONGFROMMR(WinSendMsg(book, BKM_DELETEPAGE, MPFROMLONG(page), MPVOID)));
@@ -432,11 +446,8 @@ TEST_F(DialogControls, ADeletedPageTakesItsWindowAlong)
 TEST_F(DialogControls, AWindowWhoseWidgetTheToolkitDeletesGoesToo)
 {
     open(110);
-    HWND book = WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
-                                nullptr);
-    ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
-    HWND window = WinLoadDlg(book, book, DestroyNotingPageProc, 0, 111, nullptr);
-    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(page), MPFROMHWND(window));
+    HWND book = open_notebook();
+    HWND window = add_page(book, 111, DestroyNotingPageProc);
     HWND field = WinWindowFromID(window, 410);
     pagesDestroyed.clear();
 
