@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "pm/window_table.h"
 #include "pm/os2.h"
@@ -346,22 +347,27 @@ TEST(FrameCreation, AMissingMenuResourceGivesAFrameWithoutMenu)
     process_test_events();
 }
 
+std::vector<ULONG> refusingHeard;
+
 MRESULT EXPENTRY RefusingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    refusingHeard.push_back(msg);
     if (msg == WM_CREATE)
         return MRFROMLONG(TRUE);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-TEST(FrameCreation, AClientThatRefusesCreationGivesNoWindow)
+TEST(FrameCreation, AClientThatRefusesCreationGivesNoWindowAndHearsNothingMore)
 {
     HAB hab = test_anchor_block();
     WinRegisterClass(hab, "RefusingTestClient", RefusingProc, 0, 0);
     ULONG flags = FCF_STANDARD;
     HWND client = 0;
-    EXPECT_EQ(WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "RefusingTestClient", "x", 0, 0, 1, &client), 0u);
+    refusingHeard.clear();
+    EXPECT_EQ(WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "RefusingTestClient", "x", 0, 0, 1, &client), 0u);
     EXPECT_EQ(client, 0u);
     process_test_events();
+    EXPECT_EQ(refusingHeard, std::vector<ULONG>{WM_CREATE});
 }
 
 }  // namespace
