@@ -5,10 +5,11 @@
 # Debian builds programs, that lintian finds no error in; and its Depends,
 # from dpkg-shlibdeps, names the package of every shared library the program
 # is linked against.
-# Arguments: the build folder and the project version.
+# Arguments: the build folder, the project version, and whether the build is
+# hardened (an optimised build without the sanitizers) or plain.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
-build=$1 version=$2
+build=$1 version=$2 hardening=$3
 if ! command -v dpkg-deb > /dev/null; then
     echo "SKIP: dpkg-deb is missing, so no Debian package can be checked"
     exit 0
@@ -65,14 +66,16 @@ desktop=$SCRATCH/root/usr/share/applications/io.github.quarnblitzvane.Quarn.desk
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
 
 # Relocations read-only once started, bound at start-up.
-readelf -l "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (relro)"
-readelf -d "$program" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fail "the program's symbols are not bound at start (now)"
+if [ "$hardening" = hardened ]; then
+    readelf -l "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (relro)"
+    readelf -d "$program" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fail "the program's symbols are not bound at start (now)"
+fi
 
 if command -v lintian > /dev/null; then
     report=$(lintian --info --display-level '>=pedantic' "$deb" 2>/dev/null)
     ! grep -q '^E: ' <<< "$report" || fail "lintian reports errors:
 $report"
-    ! grep -q 'hardening-' <<< "$report" || fail "lintian finds the program not hardened:
+    [ "$hardening" != hardened ] || ! grep -q 'hardening-' <<< "$report" || fail "lintian finds the program not hardened:
 $report"
 else
     echo "lintian is missing: the package is not checked by it"
