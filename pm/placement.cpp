@@ -78,7 +78,8 @@ void place(WindowSlot& entry, LONG x, LONG y, LONG cx, LONG cy, ULONG fl)
     // corner where it was.
     int left = (fl & SWP_MOVE) ? logical_from_device(x, ratio) : now.left();
     int bottomEdge = (fl & SWP_MOVE) ? height - logical_from_device(y, ratio) : now.top() + now.height();
-    QSize size = (fl & SWP_SIZE) ? bounded_window_size(logical_from_device(cx, ratio), logical_from_device(cy, ratio)) : now.size();
+    QSize size = (fl & SWP_SIZE) ? bounded_window_size(logical_from_device(cx, ratio), logical_from_device(cy, ratio))
+                                 : now.size();
     QRect wanted(QPoint(left, bottomEdge - size.height()), size);
     if (topLevel)
         wanted = screen_rect(wanted);
