@@ -85,6 +85,8 @@ LONG threshold(SHORT centre)
 
 void open_joystick()
 {
+    // Opened again, the handle it had is given back first.
+    close_joystick();
     HFILE handle = 0;
     ULONG action = 0;
     if (DosOpen(gamePortName, &handle, &action, 0, FILE_READONLY, OPEN_ACTION_OPEN_IF_EXISTS,

@@ -2,6 +2,7 @@
 // the message queue of the one thread, and the end of the process.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,10 +36,25 @@ bool layer_running()
     return running;
 }
 
+const char* preferred_platform(const char* waylandDisplay, const char* display, const char* chosenPlatform)
+{
+    auto set = [](const char* value) { return value && *value; };
+    if (set(chosenPlatform) || !set(waylandDisplay) || !set(display))
+        return nullptr;
+    return "xcb;wayland";  // Wayland still, should the X server not answer
+}
+
 void layer_ensure_application()
 {
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);  // lives until the process ends
+    if (QCoreApplication::instance())
+        return;
+    if (const char* platform = preferred_platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
+                                                  std::getenv("QT_QPA_PLATFORM")))
+        setenv("QT_QPA_PLATFORM", platform, 1);
+    // Under Wayland the windows' app id, and on X11 what docks match the
+    // windows with: the desktop entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUARN_APP_ID));
+    new QApplication(argc, argv);  // lives until the process ends
 }
 
 HAB WinInitialize(ULONG)

@@ -43,10 +43,30 @@ HWND create_of_class(HWND parent, const WindowClass& windowClass, PCSZ text, ULO
     slot->className = windowClass.name;
     slot->text = text ? text : "";
     slot->surface = surface_create();
+    // Hidden until its procedure has taken WM_CREATE: a shown widget would
+    // report its size first.
     QWidget* widget = client_widget_create(hwnd, parentSlot ? parentSlot->widget : nullptr);
-    widget->setVisible((style & WS_VISIBLE) != 0);
+    widget->hide();
     widget->setEnabled(!(style & WS_DISABLED));
     return hwnd;
+}
+
+// WM_CREATE, then the window's place and size (WM_SIZE), then, when asked
+// for, its showing. A window that refuses its creation hears nothing more.
+bool create_client(HWND hwnd, PVOID createData, LONG x, LONG y, LONG cx, LONG cy)
+{
+    if (WinSendMsg(hwnd, WM_CREATE, MPFROMP(createData), MPVOID) || !window_slot(hwnd)) {
+        if (WindowSlot* refused = window_slot(hwnd))
+            refused->proc = nullptr;
+        WinDestroyWindow(hwnd);
+        return false;
+    }
+    WinSetWindowPos(hwnd, 0, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
+    client_sync_size(hwnd);  // a hidden widget hears of its size only when shown
+    WindowSlot* slot = window_slot(hwnd);
+    if (slot && (slot->style & WS_VISIBLE))
+        WinShowWindow(hwnd, TRUE);
+    return window_slot(hwnd) != nullptr;
 }
 
 }  // namespace
@@ -71,13 +91,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     if (!hwnd)
         return 0;
     set_z_order(hwnd, hwndParent, hwndInsertBehind);
+    if (window_slot(hwnd)->kind == WindowKind::Client)
+        return create_client(hwnd, pCtlData, x, y, cx, cy) ? hwnd : 0;
     WinSetWindowPos(hwnd, 0, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
-    // A window of a registered class may refuse its creation.
-    if (window_slot(hwnd)->kind == WindowKind::Client) {
-        if (WinSendMsg(hwnd, WM_CREATE, MPFROMP(pCtlData), MPVOID) || !window_slot(hwnd)) {
-            WinDestroyWindow(hwnd);
-            return 0;
-        }
-    }
     return hwnd;
 }

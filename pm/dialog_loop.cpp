@@ -1,10 +1,13 @@
 // The modal loop of a dialog: WinProcessDlg runs the program's own message
 // loop nested until WinDismissDlg; WinDlgBox loads, runs and destroys.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "pm/dialogs.h"
 #include "pm/queue.h"
+#include "pm/testing.h"
 
 namespace {
 
@@ -12,6 +15,7 @@ namespace {
 // is kept apart from the window's slot, which goes when the window does.
 struct ModalRun {
     HWND dialog;
+    std::string title;  // as the loop began, for the test suite's watchdog
     bool done = false;
     ULONG result = DID_CANCEL;
 };
@@ -46,6 +50,18 @@ MRESULT EXPENTRY dialog_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2
     return result;
 }
 
+HWND PmQueryModalDialog(PSZ title, LONG size)
+{
+    for (auto run = modalRuns.rbegin(); run != modalRuns.rend(); ++run) {
+        if ((*run)->done)
+            continue;
+        if (title && size > 0)
+            std::snprintf(title, static_cast<size_t>(size), "%s", (*run)->title.c_str());
+        return (*run)->dialog;
+    }
+    return 0;
+}
+
 ULONG WinProcessDlg(HWND hwndDlg)
 {
     WindowSlot* slot = window_slot(hwndDlg);
@@ -53,7 +69,7 @@ ULONG WinProcessDlg(HWND hwndDlg)
         return DID_ERROR;
     if (slot->dismissed)
         return slot->dialogResult;
-    ModalRun run{hwndDlg};
+    ModalRun run{hwndDlg, slot->text};
     modalRuns.push_back(&run);
     QWidget* widget = slot->widget;
     if (widget->isWindow()) {

@@ -11,6 +11,7 @@
 #include "pm/dialogs.h"
 #include "pm/frame.h"
 #include "pm/keyboard.h"
+#include "pm/units.h"
 
 DialogWidget::DialogWidget(HWND hwnd, QWidget* parent, bool topLevel) : QDialog(parent), hwnd(hwnd)
 {
@@ -115,20 +116,23 @@ BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LON
         return FALSE;
     QWidget* widget = slot->widget;
     double ratio = widget->devicePixelRatioF();
-    auto logical = [ratio](LONG device) { return static_cast<int>(std::lround(device / ratio)); };
     if (fl & (SWP_MOVE | SWP_SIZE)) {
         DialogRect r = dialog_rect(*slot);
         if (fl & SWP_SIZE) {
-            r.cx = logical(cx);
-            r.cy = logical(cy);
+            QSize size = bounded_window_size(logical_from_device(cx, ratio), logical_from_device(cy, ratio));
+            r.cx = size.width();
+            r.cy = size.height();
         }
         if (fl & SWP_MOVE) {
-            r.x = logical(x);
-            r.y = logical(y);
+            r.x = logical_from_device(x, ratio);
+            r.y = logical_from_device(y, ratio);
         }
         set_dialog_rect(*slot, r);
-        // A hidden widget hears of its new size only when shown; PM tells at once.
+        // A hidden widget hears of its new size only when shown; PM tells at
+        // once, and the procedure may destroy the dialog then.
         dialog_sync_size(hwnd);
+        if (!window_slot(hwnd))
+            return FALSE;
     }
     if (fl & SWP_ZORDER) {
         if (hwndInsertBehind == HWND_BOTTOM)
@@ -136,10 +140,10 @@ BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LON
         else
             raise_window(widget);
     }
-    if (fl & SWP_SHOW)
-        WinShowWindow(hwnd, TRUE);
-    if (fl & SWP_HIDE)
-        WinShowWindow(hwnd, FALSE);
+    if ((fl & SWP_SHOW) && !WinShowWindow(hwnd, TRUE))
+        return FALSE;
+    if ((fl & SWP_HIDE) && !WinShowWindow(hwnd, FALSE))
+        return FALSE;
     if ((fl & SWP_ACTIVATE) && widget->isVisible()) {
         raise_window(widget);
         widget->activateWindow();

@@ -167,7 +167,10 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE, ULON
     if (!slot)
         return 0;
     slot->dialogReady = true;
-    dialog_sync_size(dialog);
+    dialog_sync_size(dialog);  // may run the procedure, which may destroy the dialog
+    slot = window_slot(dialog);
+    if (!slot)
+        return 0;
     QWidget* widget = slot->widget;
     // Unless the procedure placed the focus itself, the first tab stop gets it.
     if (widget->isWindow() && !keepFocus && focus && window_slot(focus)) {

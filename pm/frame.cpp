@@ -150,6 +150,9 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
         // A procedure that refuses its creation gets no window.
         MRESULT refused = WinSendMsg(client, WM_CREATE, MPVOID, MPVOID);
         if (refused || !window_slot(frame)) {
+            // It hears nothing more, not even of its destruction.
+            if (WindowSlot* refusing = window_slot(client))
+                refusing->proc = nullptr;
             WinDestroyWindow(frame);
             if (phwndClient)
                 *phwndClient = 0;

@@ -394,13 +394,16 @@ bool keyboard_accelerator_elsewhere(QObject* receiver, const QKeyEvent* event)
     WindowSlot* entry = window_slot(frame);
     if (!entry || entry->kind != WindowKind::Frame)
         return false;
-    WindowSlot* client = window_slot(entry->client);
+    const HWND clientWindow = entry->client;
+    WindowSlot* client = window_slot(clientWindow);
     if (client && client->widget && (widget == client->widget || client->widget->isAncestorOf(widget)))
         return false;  // the client's own presses come through keyboard_post_char
     MPARAM mp1, mp2;
     if (!keyboard_char_params(event, &mp1, &mp2) || !apply_accelerator(frame, frame, mp1, mp2))
         return false;
-    // The command is given; the menu bar that held the keyboard lets it go.
+    // The command is given; the menu bar that held the keyboard lets it go
+    // (to the client as it is after the menu's procedure ran).
+    client = window_slot(clientWindow);
     if (client && client->widget)
         client->widget->setFocus(Qt::OtherFocusReason);
     return true;

@@ -4,3 +4,9 @@
 bool layer_running();
 // Makes sure a toolkit application exists (message boxes before WinInitialize).
 void layer_ensure_application();
+// The platform to ask the toolkit for, given the environment's
+// WAYLAND_DISPLAY, DISPLAY and QT_QPA_PLATFORM (nullptr when unset):
+// X11 through XWayland where a Wayland desktop offers it, since only there
+// can the game move the pointer (mouse steering); nullptr leaves the choice
+// to the toolkit, and always to the player who names a platform.
+const char* preferred_platform(const char* waylandDisplay, const char* display, const char* chosenPlatform);

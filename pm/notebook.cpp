@@ -120,12 +120,14 @@ BOOL delete_page(NotebookWidget* book, ULONG id)
     int at = book->index_of(id);
     if (at < 0)
         return FALSE;
-    QWidget* area = book->pages[static_cast<size_t>(at)].area;
+    const NotebookPage page = book->pages[static_cast<size_t>(at)];
     book->pages.erase(book->pages.begin() + at);
     book->removeTab(at);
-    // A page window still in it goes with it, as the window table still lists it.
-    area->hide();
-    area->deleteLater();
+    // The page window goes with its page as a window does: its procedure
+    // hears WM_DESTROY and its handle goes stale before its widget goes.
+    WinDestroyWindow(page.window);
+    page.area->hide();
+    page.area->deleteLater();
     return TRUE;
 }
 

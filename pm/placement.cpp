@@ -33,13 +33,13 @@ QSize largest_window()
     return QSize(std::clamp(2 * screen.width(), 1, limit), std::clamp(2 * screen.height(), 1, limit));
 }
 
-namespace {
-
-QSize bounded(int width, int height)
+QSize bounded_window_size(int width, int height)
 {
     QSize most = largest_window();
     return QSize(std::clamp(width, 1, most.width()), std::clamp(height, 1, most.height()));
 }
+
+namespace {
 
 // The toolkit's rectangle back to PM's, in device pels.
 void pm_rect(const QRect& r, int height, double ratio, SWP* out)
@@ -79,7 +79,8 @@ void place(WindowSlot& entry, LONG x, LONG y, LONG cx, LONG cy, ULONG fl)
     // corner where it was.
     int left = (fl & SWP_MOVE) ? logical_from_device(x, ratio) : now.left();
     int bottomEdge = (fl & SWP_MOVE) ? height - logical_from_device(y, ratio) : now.top() + now.height();
-    QSize size = (fl & SWP_SIZE) ? bounded(logical_from_device(cx, ratio), logical_from_device(cy, ratio)) : now.size();
+    QSize size = (fl & SWP_SIZE) ? bounded_window_size(logical_from_device(cx, ratio), logical_from_device(cy, ratio))
+                                 : now.size();
     QRect wanted(QPoint(left, bottomEdge - size.height()), size);
     if (topLevel)
         wanted = screen_rect(wanted);
@@ -104,8 +105,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
         return TRUE;
     if (dialog_is_top_level(hwnd))
         return dialog_set_window_pos(hwnd, hwndInsertBehind, x, y, cx, cy, fl);
+    // Placing and showing run window procedures, which may destroy the
+    // window: each step after one asks whether it is still there.
     if (fl & (SWP_MOVE | SWP_SIZE))
         place(*entry, x, y, cx, cy, fl);
+    if (!window_slot(hwnd))
+        return FALSE;
     if (fl & SWP_ZORDER) {
         if (hwndInsertBehind == HWND_BOTTOM)
             widget->lower();
@@ -118,10 +123,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
         widget->showMaximized();
     else if (fl & SWP_RESTORE)
         widget->showNormal();
-    if (fl & SWP_SHOW)
-        WinShowWindow(hwnd, TRUE);
-    if (fl & SWP_HIDE)
-        WinShowWindow(hwnd, FALSE);
+    if ((fl & SWP_SHOW) && !WinShowWindow(hwnd, TRUE))
+        return FALSE;
+    if ((fl & SWP_HIDE) && !WinShowWindow(hwnd, FALSE))
+        return FALSE;
+    if (!window_slot(hwnd))
+        return FALSE;
     if (fl & SWP_ACTIVATE) {
         // The offscreen platform has no stacking order and says so.
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -62,6 +62,7 @@ struct X11State {
 X11State x11;
 bool chosen = false;
 PresentPath path = PresentPath::Toolkit;
+bool putFailed = false;  // the server refused a request: the toolkit presents from then on
 
 bool env_is(const char* name, const char* value)
 {
@@ -69,13 +70,37 @@ bool env_is(const char* name, const char* value)
     return set && std::strcmp(set, value) == 0;
 }
 
-void drain_queued_events()
+// An error of one of our requests (a put to a window that has gone, say):
+// nothing is put from now on, and the widgets paint through the toolkit.
+void put_failed(const xcb_generic_error_t& error)
 {
-    // Only errors of our own requests arrive here (we select no events); on
-    // the toolkit's connection they are the toolkit's to read. What the
-    // server sent has just been read with the reply, so no further read.
+    if (putFailed) return;
+    putFailed = true;
+    path = PresentPath::Toolkit;
+    std::fprintf(stderr, "quarn: presenting with toolkit from now on (X error %u from request %u)\n",
+                 unsigned(error.error_code), unsigned(error.major_code));
+}
+
+// Only errors of our own requests arrive on our connection (we select no
+// events); on the toolkit's connection they are the toolkit's to read.
+// `fetch` reads the socket too; without it, only what has been read already
+// (with a reply) is looked at.
+void take_errors(bool fetch)
+{
     if (!x11.ownConnection) return;
-    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(x11.connection)) std::free(event);
+    while (xcb_generic_event_t* event =
+               fetch ? xcb_poll_for_event(x11.connection) : xcb_poll_for_queued_event(x11.connection)) {
+        if (event->response_type == 0) put_failed(*reinterpret_cast<const xcb_generic_error_t*>(event));
+        std::free(event);
+    }
+}
+
+// Lets go of the connection of our own when the X11 path is not taken.
+void disconnect()
+{
+    if (x11.ownConnection && x11.connection) xcb_disconnect(x11.connection);
+    x11.connection = nullptr;
+    x11.ownConnection = false;
 }
 
 xcb_screen_t* screen_of(xcb_connection_t* connection, int number)
@@ -146,8 +171,7 @@ PresentPath choose(std::string& why)
     if (x11.ownConnection) {
         x11.connection = xcb_connect(nullptr, &screenNumber);
         if (xcb_connection_has_error(x11.connection)) {
-            xcb_disconnect(x11.connection);
-            x11.connection = nullptr;
+            disconnect();
             why = "no X connection of our own";
             return PresentPath::Toolkit;
         }
@@ -159,6 +183,7 @@ PresentPath choose(std::string& why)
     }
     const xcb_screen_t* screen = screen_of(x11.connection, screenNumber);
     if (!screen || !takes_surface_pels(x11.connection, screen)) {
+        disconnect();
         why = "the screen's pels are not 32-bit RGB";
         return PresentPath::Toolkit;
     }
@@ -316,12 +341,12 @@ void x11_before_drawing()
         reply = xcb_wait_for_reply(x11.connection, x11.pendingSequence, &error);
     std::free(reply);
     std::free(error);
-    drain_queued_events();
+    take_errors(false);  // what the server sent has just been read with the reply
 }
 
 bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, int count)
 {
-    if (!x11.connection || xcb_connection_has_error(x11.connection)) return false;
+    if (putFailed || !x11.connection || xcb_connection_has_error(x11.connection)) return false;
     if (count <= 0) return true;
     if (!window_takes_pels(xcb_window_t(window))) return false;
     uint32_t offset = 0;
@@ -329,9 +354,8 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
         for (int i = 0; i < count; ++i) put_plain(surface, xcb_window_t(window), rects[i]);
         xcb_flush(x11.connection);
         // Nothing waits for these puts, so errors are read here.
-        if (x11.ownConnection)
-            while (xcb_generic_event_t* event = xcb_poll_for_event(x11.connection)) std::free(event);
-        return true;
+        take_errors(true);
+        return !putFailed;
     }
     x11.clip.resize(size_t(count));
     QRect bounds;
@@ -355,7 +379,7 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
 
 void x11_fill_black(unsigned long window, const QRect* rects, int count)
 {
-    if (!x11.connection || count <= 0 || !window_takes_pels(xcb_window_t(window))) return;
+    if (putFailed || !x11.connection || count <= 0 || !window_takes_pels(xcb_window_t(window))) return;
     x11.clip.resize(size_t(count));
     for (int i = 0; i < count; ++i) x11.clip[size_t(i)] = x11_rect(rects[i]);
     xcb_poly_fill_rectangle(x11.connection, xcb_window_t(window), x11.blackGc, uint32_t(count), x11.clip.data());

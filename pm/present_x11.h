@@ -41,8 +41,9 @@ void x11_before_drawing();
 // Puts `count` rectangles of the surface (device pels, top-left origin,
 // inside the image, banded: rows of rectangles top to bottom, each row one
 // height and left to right) to the native window `window` at the same place.
-// False when that window cannot be presented to directly; the caller then
-// falls back to the toolkit's path.
+// False when that window cannot be presented to directly, and for good once
+// the server has refused one of our requests (said once on stderr); the
+// caller then falls back to the toolkit's path.
 bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, int count);
 // Shows black on `count` rectangles of `window` (device pels).
 void x11_fill_black(unsigned long window, const QRect* rects, int count);

@@ -37,3 +37,8 @@ void PmPollGamepads();
 // Whether the looping sound `effect` is held (sound_hold); FALSE while the
 // audio device is closed.
 BOOL PmQuerySoundHeld(int effect);
+// The dialog whose modal loop (WinProcessDlg) runs innermost and has not
+// ended, 0 when none; `title` (when given) receives its title as the loop
+// began, cut to `size` bytes with the terminating 0. The handle is stale
+// when the dialog was destroyed while its loop goes on.
+HWND PmQueryModalDialog(PSZ title, LONG size);

@@ -32,6 +32,10 @@ inline int logical_from_device(int64_t device, double ratio)
     return static_cast<int>(std::clamp<double>(logical, -coordinateLimit, coordinateLimit));
 }
 
+// A window's size in logical pels, kept within one pel and the largest
+// window (pm/frame.h); every window, top-level dialogs too, is sized through it.
+QSize bounded_window_size(int width, int height);
+
 // The device pels covered by a logical rectangle, rounded outwards.
 inline QRect device_rect(const QRect& logical, double ratio)
 {

@@ -106,6 +106,9 @@ HWND window_create(WindowKind kind, HWND parent, HWND owner, USHORT id);
 void window_free(HWND hwnd);
 // The window that `widget` stands for, 0 when none.
 HWND window_from_widget(const QWidget* widget);
+// Makes `widget` the window's. Should the toolkit delete it while the window
+// is there, the window is destroyed with it (WM_DESTROY first), so that no
+// slot outlives its widget.
 void window_bind_widget(HWND hwnd, QWidget* widget);
 // Every live window, in table order.
 std::vector<HWND> window_all();

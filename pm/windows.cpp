@@ -113,14 +113,33 @@ void window_free(HWND hwnd)
     entry->generation = generation;
 }
 
+namespace {
+
+// The toolkit deleted the widget of a window that is still there (a parent
+// widget of ours took it along): the window goes too, as WinDestroyWindow
+// takes it, so that no handle leads to freed memory. The widget's children
+// still exist at this point; the widget itself is no longer touched.
+void widget_destroyed(HWND hwnd, const QObject* widget)
+{
+    WindowSlot* entry = window_slot(hwnd);
+    if (!entry || entry->widget != widget)
+        return;
+    entry->widget = nullptr;
+    WinDestroyWindow(hwnd);
+}
+
+}  // namespace
+
 void window_bind_widget(HWND hwnd, QWidget* widget)
 {
     WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return;
     entry->widget = widget;
-    if (widget)
-        widget->setProperty(hwndProperty, QVariant::fromValue<qulonglong>(hwnd));
+    if (!widget)
+        return;
+    widget->setProperty(hwndProperty, QVariant::fromValue<qulonglong>(hwnd));
+    QObject::connect(widget, &QObject::destroyed, [hwnd](QObject* gone) { widget_destroyed(hwnd, gone); });
 }
 
 HWND window_from_widget(const QWidget* widget)
@@ -257,15 +276,21 @@ BOOL WinShowWindow(HWND hwnd, BOOL fShow)
     WindowSlot* entry = window_slot(hwnd);
     if (!entry)
         return FALSE;
-    if (entry->widget) {
-        entry->widget->setVisible(fShow != FALSE);
-        if (entry->kind == WindowKind::Frame && fShow)
-            frame_widget(hwnd)->layout_children();
-    }
     if (fShow)
         entry->style |= WS_VISIBLE;
     else
         entry->style &= ~static_cast<ULONG>(WS_VISIBLE);
+    QWidget* widget = entry->widget;
+    if (!widget)
+        return TRUE;
+    // Showing runs window procedures (WM_SIZE, WM_SETFOCUS), which may
+    // destroy this window and let another take its slot: only the handle
+    // is trusted afterwards.
+    widget->setVisible(fShow != FALSE);
+    if (!window_slot(hwnd))
+        return FALSE;
+    if (FrameWidget* frame = fShow ? frame_widget(hwnd) : nullptr)
+        frame->layout_children();
     return TRUE;
 }
 

@@ -61,6 +61,14 @@ protected:
     // A gamepad SDL knows the layout of.
     SDL_Joystick* attach_gamepad() { return keep(attach_virtual_pad()); }
 
+    // A joystick that only the port opens: SDL keeps it open exactly while the port does.
+    SDL_JoystickID attach_unopened_joystick()
+    {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 1);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        return SDL_JoystickGetDeviceInstanceID(index);
+    }
+
     void detach(SDL_Joystick* joystick)
     {
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
@@ -142,6 +150,70 @@ TEST_F(JoystickTest, PortReportsStickAOnlyCentredAndIdle)
     EXPECT_EQ(DosClose(port), NO_ERROR);
     EXPECT_EQ(request(port, GAME_GET_STATUS, data, 24), ERROR_INVALID_HANDLE);
     EXPECT_EQ(DosClose(port), ERROR_INVALID_HANDLE);
+}
+
+HFILE open_port(PCSZ name, APIRET* result = nullptr)
+{
+    HFILE port = 0;
+    ULONG action = 0;
+    const APIRET rc = DosOpen(name, &port, &action, 0, FILE_READONLY, OPEN_ACTION_OPEN_IF_EXISTS,
+                              OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, nullptr);
+    if (result) *result = rc;
+    return port;
+}
+
+TEST_F(JoystickTest, ThePortIsNamedInAnyCaseWithOrWithoutItsPadding)
+{
+    attach_joystick();
+    struct Case {
+        PCSZ name;
+        APIRET result;
+    };
+    const Case cases[] = {
+        // name          result
+        {"GAME$   ",      NO_ERROR},
+        {"game$   ",      NO_ERROR},
+        {"Game$",         NO_ERROR},
+        {"GAME$ X ",      ERROR_FILE_NOT_FOUND},
+        {"GAMES   ",      ERROR_FILE_NOT_FOUND},
+        {" GAME$  ",      ERROR_FILE_NOT_FOUND},
+        {"",              ERROR_FILE_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        APIRET result = 0;
+        const HFILE port = open_port(c.name, &result);
+        EXPECT_EQ(result, c.result) << "'" << c.name << "'";
+        EXPECT_EQ(port != 0, c.result == NO_ERROR) << "'" << c.name << "'";
+        if (port) DosClose(port);
+    }
+}
+
+// The port runs while one of its handles is open: the last close lets SDL's
+// devices go, an earlier one does not.
+TEST_F(JoystickTest, ThePortLetsItsDevicesGoAtTheLastClose)
+{
+    const SDL_JoystickID id = attach_unopened_joystick();
+    const HFILE first = open_port(gamePort);
+    const HFILE second = open_port(gamePort);
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(SDL_JoystickFromInstanceID(id), nullptr);
+    EXPECT_EQ(DosClose(first), NO_ERROR);
+    EXPECT_NE(SDL_JoystickFromInstanceID(id), nullptr) << "let go while a handle is still open";
+    std::vector<UCHAR> data(18);
+    EXPECT_EQ(request(second, GAME_GET_STATUS, data, 18), NO_ERROR);
+    EXPECT_EQ(DosClose(second), NO_ERROR);
+    EXPECT_EQ(SDL_JoystickFromInstanceID(id), nullptr) << "still held after the last close";
+}
+
+TEST_F(JoystickTest, OpeningTheJoystickAgainGivesBackTheHandleItHad)
+{
+    const SDL_JoystickID id = attach_unopened_joystick();
+    open_joystick();
+    open_joystick();
+    ASSERT_NE(joystickHandle, 0u);
+    close_joystick();
+    EXPECT_EQ(SDL_JoystickFromInstanceID(id), nullptr) << "a handle of the first opening is still open";
 }
 
 TEST_F(JoystickTest, WithoutADeviceThePortDoesNotOpenAndTheJoystickIsOff)

@@ -1,12 +1,15 @@
 #!/bin/bash
 # `cpack -G DEB` makes quarn-blitzvane_<version>_<arch>.deb with the
-# installed files below /usr (manual pages compressed, a changelog), and its
-# Depends, from dpkg-shlibdeps, names the package of every shared library
-# the program is linked against.
-# Arguments: the build folder and the project version.
+# installed files below /usr as Debian lays out a game (the program and its
+# launcher in /usr/games, manual pages compressed, a changelog), hardened as
+# Debian builds programs, that lintian finds no error in; and its Depends,
+# from dpkg-shlibdeps, names the package of every shared library the program
+# is linked against.
+# Arguments: the build folder, the project version, and whether the build is
+# hardened (an optimised build without the sanitizers) or plain.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
-build=$1 version=$2
+build=$1 version=$2 hardening=$3
 if ! command -v dpkg-deb > /dev/null; then
     echo "SKIP: dpkg-deb is missing, so no Debian package can be checked"
     exit 0
@@ -18,9 +21,10 @@ deb=$SCRATCH/pkg/quarn-blitzvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$SCRATCH/pkg")"
 
 contents=$(dpkg-deb -c "$deb")
-grep -q ' \./usr/bin/quarn$' <<< "$contents" || fail "the package does not hold /usr/bin/quarn"
-grep -q ' \./usr/share/applications/io\.github\.quarnblitzvane\.Quarn\.desktop$' <<< "$contents" ||
-    fail "the package does not hold the desktop entry"
+for f in usr/games/quarn usr/games/quarn-launch usr/share/applications/io.github.quarnblitzvane.Quarn.desktop; do
+    grep -q " \./$f\$" <<< "$contents" || fail "the package does not hold /$f"
+done
+! grep -q ' \./usr/bin/' <<< "$contents" || fail "the package has a /usr/bin: $(grep ' ./usr/bin/' <<< "$contents")"
 # As Debian's tools leave them: manual pages compressed, a changelog.
 for f in usr/share/man/man6/quarn.6.gz usr/share/man/man6/quarn-launch.6.gz \
          usr/share/doc/quarn-blitzvane/changelog.gz usr/share/doc/quarn-blitzvane/copyright; do
@@ -35,7 +39,7 @@ grep -q '^ Depends: ' <<< "$(dpkg-deb -I "$deb")" || fail "dpkg-deb -I lists no 
 # Each library the program is linked against, traced to the package that
 # ships it, is among the dependencies.
 dpkg-deb -x "$deb" "$SCRATCH/root"
-program=$SCRATCH/root/usr/bin/quarn
+program=$SCRATCH/root/usr/games/quarn
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "the program needs no libraries"
 for name in $needed; do
@@ -54,4 +58,26 @@ out=$(zcat "$SCRATCH/root/usr/share/man/man6/quarn.6.gz" | groff -ww -z -man 2>&
     fail "the packaged manual page warns: $out"
 zcat "$SCRATCH/root/usr/share/doc/quarn-blitzvane/changelog.gz" | grep -q "^quarn-blitzvane ($version) " ||
     fail "the changelog does not start with version $version"
+
+# The menu entry starts the packaged launcher, which starts the game beside it.
+desktop=$SCRATCH/root/usr/share/applications/io.github.quarnblitzvane.Quarn.desktop
+[ "$(desktop_key "$desktop" Exec)" = /usr/games/quarn-launch ] ||
+    fail "the packaged menu entry runs $(desktop_key "$desktop" Exec), not /usr/games/quarn-launch"
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+
+# Relocations read-only once started, bound at start-up.
+if [ "$hardening" = hardened ]; then
+    readelf -l "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (relro)"
+    readelf -d "$program" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fail "the program's symbols are not bound at start (now)"
+fi
+
+if command -v lintian > /dev/null; then
+    report=$(lintian --info --display-level '>=pedantic' "$deb" 2>/dev/null)
+    ! grep -q '^E: ' <<< "$report" || fail "lintian reports errors:
+$report"
+    [ "$hardening" != hardened ] || ! grep -q 'hardening-' <<< "$report" || fail "lintian finds the program not hardened:
+$report"
+else
+    echo "lintian is missing: the package is not checked by it"
+fi
 pass

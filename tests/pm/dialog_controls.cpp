@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "pm/os2.h"
@@ -87,6 +88,23 @@ protected:
         widget->activateWindow();
         process_test_events();
         seen.clear();
+    }
+
+    // A notebook across the open dialog, and a page at its end holding
+    // dialog `id` loaded with `proc` (the page window; its page id in `*page`).
+    HWND open_notebook()
+    {
+        return WinCreateWindow(dialog, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 300, 200, dialog, HWND_TOP, 400, nullptr,
+                               nullptr);
+    }
+    HWND add_page(HWND book, ULONG id, PFNWP proc, ULONG* page = nullptr)
+    {
+        ULONG added = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+        HWND window = WinLoadDlg(book, book, proc, 0, id, nullptr);
+        WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(added), MPFROMHWND(window));
+        if (page)
+            *page = added;
+        return window;
     }
 
     QWidget* widget_of(ULONG id) { return window_slot(WinWindowFromID(dialog, id))->widget; }
@@ -344,18 +362,123 @@ TEST_F(DialogControls, KeysAPageLeavesTurnItsNotebookOrCancelItsDialog)
     EXPECT_FALSE(WinIsWindow(0, keys));
 }
 
-int created = 0;
+TEST_F(DialogControls, PagesGoBeforeOrAfterAnotherAndAreFoundFromIt)
+{
+    open(110);
+    HWND book = open_notebook();
+    auto insert = [book](ULONG reference, USHORT order, const char* tab) {
+        ULONG page = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPFROMLONG(reference), MPFROM2SHORT(BKA_MAJOR, order)));
+        if (page)
+            WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(page), MPFROMP(tab));
+        return page;
+    };
+    auto query = [book](ULONG reference, USHORT order) {
+        return static_cast<ULONG>(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(reference), MPFROM2SHORT(order, 0))));
+    };
+    const ULONG a = insert(0, BKA_LAST, "a");
+    const ULONG c = insert(0, BKA_LAST, "c");
+    const ULONG b = insert(c, BKA_PREV, "b");
+    const ULONG d = insert(c, BKA_NEXT, "d");
+    const ULONG z = insert(0, BKA_FIRST, "z");
+    EXPECT_EQ(insert(12345, BKA_PREV, "none"), 0u) << "a page before one that is not there";
+
+    auto* tabs = static_cast<QTabWidget*>(window_slot(book)->widget);
+    QStringList order;
+    for (int i = 0; i < tabs->count(); ++i)
+        order << tabs->tabText(i);
+    EXPECT_EQ(order, QStringList({"z", "a", "b", "c", "d"}));
+    struct Case {
+        ULONG reference;
+        USHORT order;
+        ULONG page;
+    };
+    const Case cases[] = {
+        // reference  order       page
+        {a,           BKA_PREV,   z},
+        {c,           BKA_PREV,   b},
+        {z,           BKA_PREV,   0},
+        {b,           BKA_NEXT,   c},
+        {d,           BKA_NEXT,   0},
+        {0,           BKA_FIRST,  z},
+        {0,           BKA_LAST,   d},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(query(c.reference, c.order), c.page) << "from " << c.reference << " order " << c.order;
+}
+
+// A page that notes its WM_DESTROY and reads one of its controls there, as
+// a page that keeps what it shows would.
+std::vector<HWND> pagesDestroyed;
+
+MRESULT EXPENTRY DestroyNotingPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_DESTROY) {
+        pagesDestroyed.push_back(hwnd);
+        char text[64];
+        WinQueryDlgItemText(hwnd, 446, sizeof text, text);
+    }
+    return NotingDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(DialogControls, ADeletedPageTakesItsWindowAlong)
+{
+    open(110);
+    HWND book = open_notebook();
+    ULONG page = 0;
+    HWND window = add_page(book, 111, DestroyNotingPageProc, &page);
+    HWND field = WinWindowFromID(window, 410);
+    ASSERT_NE(field, 0u);
+    pagesDestroyed.clear();
+
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(book, BKM_DELETEPAGE, MPFROMLONG(page), MPVOID)));
+    EXPECT_EQ(pagesDestroyed, std::vector<HWND>{window});
+    process_test_events();  // the toolkit lets the page's widgets go
+    EXPECT_FALSE(WinIsWindow(0, window));
+    EXPECT_FALSE(WinIsWindow(0, field));
+    EXPECT_FALSE(WinShowWindow(window, TRUE));
+    EXPECT_FALSE(WinShowWindow(field, TRUE));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGECOUNT, MPVOID, MPVOID)), 0);
+    EXPECT_FALSE(LONGFROMMR(WinSendMsg(book, BKM_DELETEPAGE, MPFROMLONG(page), MPVOID)));
+}
+
+// Whatever deletes a window's widget, the window goes with it: its procedure
+// hears WM_DESTROY while its controls still exist, and every handle goes stale.
+TEST_F(DialogControls, AWindowWhoseWidgetTheToolkitDeletesGoesToo)
+{
+    open(110);
+    HWND book = open_notebook();
+    HWND window = add_page(book, 111, DestroyNotingPageProc);
+    HWND field = WinWindowFromID(window, 410);
+    pagesDestroyed.clear();
+
+    delete static_cast<QTabWidget*>(window_slot(book)->widget)->widget(0);  // the page's area
+    EXPECT_EQ(pagesDestroyed, std::vector<HWND>{window});
+    EXPECT_FALSE(WinIsWindow(0, window));
+    EXPECT_FALSE(WinIsWindow(0, field));
+    EXPECT_FALSE(WinShowWindow(field, TRUE));
+    process_test_events();
+    EXPECT_TRUE(WinIsWindow(0, book));
+}
 
 MRESULT EXPENTRY ChildProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    if (msg == WM_CREATE)
-        ++created;
+    seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT EXPENTRY RefusingProc(HWND, ULONG msg, MPARAM, MPARAM)
+MRESULT EXPENTRY RefusingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    seen.push_back({hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
     return MRFROMLONG(msg == WM_CREATE);
+}
+
+std::vector<ULONG> messages_of(HWND hwnd)
+{
+    std::vector<ULONG> messages;
+    for (const Seen& s : seen)
+        if (s.hwnd == hwnd)
+            messages.push_back(s.msg);
+    return messages;
 }
 
 TEST_F(DialogControls, WindowsOfRegisteredClassesAreCreatedInADialog)
@@ -364,17 +487,29 @@ TEST_F(DialogControls, WindowsOfRegisteredClassesAreCreatedInADialog)
     HAB hab = test_anchor_block();
     WinRegisterClass(hab, "DialogChild", ChildProc, 0, 0);
     WinRegisterClass(hab, "RefusedChild", RefusingProc, 0, 0);
-    created = 0;
+    // Visible, in a shown dialog: WM_CREATE first, then its size once.
     HWND child = WinCreateWindow(dialog, "DialogChild", "", WS_VISIBLE, 2, 3, 40, 30, dialog, HWND_TOP, 77, nullptr,
                                  nullptr);
     ASSERT_NE(child, 0u);
-    EXPECT_EQ(created, 1);
+    const std::vector<ULONG> heard = messages_of(child);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), static_cast<ULONG>(WM_CREATE));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), static_cast<ULONG>(WM_CREATE)), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), static_cast<ULONG>(WM_SIZE)), 1);
+    EXPECT_EQ(seen_of(WM_SIZE).back().mp2, MAKEULONG(40, 30));
+    EXPECT_TRUE(WinIsWindowVisible(child));
     EXPECT_EQ(WinWindowFromID(dialog, 77), child);
     SWP pos{};
     WinQueryWindowPos(child, &pos);
     EXPECT_EQ(pos.x, 2);
     EXPECT_EQ(pos.y, 3);
-    EXPECT_EQ(WinCreateWindow(dialog, "RefusedChild", "", 0, 0, 0, 1, 1, dialog, HWND_TOP, 78, nullptr, nullptr), 0u);
+    // One that refuses its creation hears nothing after WM_CREATE.
+    seen.clear();
+    EXPECT_EQ(WinCreateWindow(dialog, "RefusedChild", "", WS_VISIBLE, 0, 0, 10, 10, dialog, HWND_TOP, 78, nullptr,
+                              nullptr),
+              0u);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(messages_of(seen.front().hwnd), std::vector<ULONG>{WM_CREATE});
     EXPECT_EQ(WinWindowFromID(dialog, 78), 0u);
     EXPECT_EQ(WinCreateWindow(dialog, "NoSuchClass", "", 0, 0, 0, 1, 1, dialog, HWND_TOP, 79, nullptr, nullptr), 0u);
 }

@@ -1,6 +1,7 @@
 // Dialogs from templates through the real layer: placement by dialog units,
 // WM_INITDLG, the modal loop with Enter, Esc and the close button, messages
 // of other windows flowing meanwhile, WM_QUIT, and the focus afterwards.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "resources/dialogs.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/dialog_texts.h"
+#include "tests/support/modal_watchdog.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {
@@ -323,6 +325,38 @@ TEST_F(Dialogs, ALoadedDialogRunsUntilDismissed)
 }
 
 // On WM_DESTROY the dialog still has its controls and can read them.
+// Destroys itself from inside its own modal loop, on a message it posted
+// itself during WM_INITDLG.
+MRESULT EXPENTRY SelfDestroyingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_INITDLG)
+        WinPostMsg(hwnd, WM_USER, MPVOID, MPVOID);
+    if (msg == WM_USER) {
+        WinDestroyWindow(hwnd);
+        return 0;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Dialogs, ADialogDestroyedInsideItsModalLoopEndsIt)
+{
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, SelfDestroyingDlgProc, 0, 102, nullptr), static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(active_dialog(), 0u);
+}
+
+// What nobody answers fails the test within the watchdog's limit, named by
+// its title, and is closed, so that the test goes on.
+TEST_F(Dialogs, AModalDialogNobodyAnswersFailsTheTestByItsTitle)
+{
+    set_modal_watchdog_limit(300);
+    EXPECT_NONFATAL_FAILURE(WinDlgBox(HWND_DESKTOP, 0, WinDefDlgProc, 0, 102, nullptr),
+                            "the modal dialog \"About Quarn\" was still open after 300 ms");
+    EXPECT_NONFATAL_FAILURE(WinMessageBox(HWND_DESKTOP, 0, "Nobody reads this.", "Unanswered", 0, MB_OK),
+                            "the modal message box \"Unanswered\" was still open");
+    set_modal_watchdog_limit(5000);
+    EXPECT_EQ(active_dialog(), 0u);
+}
+
 MRESULT EXPENTRY ReadingOnDestroyProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_DESTROY) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "pm/window_table.h"
 #include "pm/os2.h"
@@ -318,9 +319,12 @@ TEST_F(FrameWindow, APartOfTheFrameDestroyedOnItsOwnIsForgotten)
 }
 
 // Absurd positions and sizes give a window the screen and the toolkit can
-// hold, never a surface of gigabytes or an overflowing sum.
+// hold, never a surface of gigabytes or an overflowing sum; a dialog that is
+// a window of its own is held to the same bounds.
 TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
 {
+    const HWND dialog = WinLoadDlg(HWND_DESKTOP, w.client, WinDefDlgProc, 0, 101, nullptr);
+    ASSERT_NE(dialog, 0u);
     const LONG screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
     const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     struct Case {
@@ -334,7 +338,7 @@ TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
         {-5,          -5,        0,                 -1},
         {0,           0,         3 * screenWidth,   3 * screenHeight},
     };
-    for (HWND hwnd : {w.frame, w.client}) {
+    for (HWND hwnd : {w.frame, w.client, dialog}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << hwnd << ": " << c.x << "," << c.y << " " << c.cx << "x" << c.cy);
             ASSERT_TRUE(WinSetWindowPos(hwnd, HWND_TOP, c.x, c.y, c.cx, c.cy, SWP_MOVE | SWP_SIZE));
@@ -352,13 +356,16 @@ TEST_F(FrameWindow, PositionsAndSizesAreKeptWithinWhatTheScreenCanHold)
         }
     }
     // A sound placement afterwards is exact again.
-    WinSetWindowPos(w.frame, HWND_TOP, 40, 30, 600, 400, SWP_MOVE | SWP_SIZE);
-    SWP swp;
-    WinQueryWindowPos(w.frame, &swp);
-    EXPECT_EQ(swp.x, 40);
-    EXPECT_EQ(swp.y, 30);
-    EXPECT_EQ(swp.cx, 600);
-    EXPECT_EQ(swp.cy, 400);
+    for (HWND hwnd : {w.frame, dialog}) {
+        WinSetWindowPos(hwnd, HWND_TOP, 40, 30, 600, 400, SWP_MOVE | SWP_SIZE);
+        SWP swp;
+        WinQueryWindowPos(hwnd, &swp);
+        EXPECT_EQ(swp.x, 40);
+        EXPECT_EQ(swp.y, 30);
+        EXPECT_EQ(swp.cx, 600);
+        EXPECT_EQ(swp.cy, 400);
+    }
+    WinDestroyWindow(dialog);
 }
 
 TEST(FrameCreation, AnUnknownClassGivesNoWindow)
@@ -384,22 +391,27 @@ TEST(FrameCreation, AMissingMenuResourceGivesAFrameWithoutMenu)
     process_test_events();
 }
 
+std::vector<ULONG> refusingHeard;
+
 MRESULT EXPENTRY RefusingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    refusingHeard.push_back(msg);
     if (msg == WM_CREATE)
         return MRFROMLONG(TRUE);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-TEST(FrameCreation, AClientThatRefusesCreationGivesNoWindow)
+TEST(FrameCreation, AClientThatRefusesCreationGivesNoWindowAndHearsNothingMore)
 {
     HAB hab = test_anchor_block();
     WinRegisterClass(hab, "RefusingTestClient", RefusingProc, 0, 0);
     ULONG flags = FCF_STANDARD;
     HWND client = 0;
-    EXPECT_EQ(WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "RefusingTestClient", "x", 0, 0, 1, &client), 0u);
+    refusingHeard.clear();
+    EXPECT_EQ(WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "RefusingTestClient", "x", 0, 0, 1, &client), 0u);
     EXPECT_EQ(client, 0u);
     process_test_events();
+    EXPECT_EQ(refusingHeard, std::vector<ULONG>{WM_CREATE});
 }
 
 }  // namespace

@@ -72,6 +72,29 @@ TEST_F(Keyboard, AcceleratorsGiveTheirCommandsInsteadOfTheKey)
     }
 }
 
+// Alt is part of an accelerator's key: with Alt held, the keys of table 1
+// (none of which asks for Alt) are keys, not commands.
+TEST_F(Keyboard, AKeyWithAltIsNotTheAcceleratorWithoutIt)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    const Case cases[] = {
+        // key           modifiers                                  text
+        {Qt::Key_N,      Qt::ControlModifier | Qt::AltModifier,     "\x0e"},
+        {Qt::Key_X,      Qt::ControlModifier | Qt::AltModifier,     "\x18"},
+        {Qt::Key_Escape, Qt::AltModifier,                           "\x1b"},
+    };
+    for (const Case& c : cases) {
+        send_key(w.window(), QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+        send_key(w.window(), QEvent::KeyRelease, c.key, c.modifiers, QString::fromLatin1(c.text));
+        for (const QMSG& qmsg : drain_queue())
+            EXPECT_NE(qmsg.msg, static_cast<ULONG>(WM_COMMAND)) << c.key << " gave command " << SHORT1FROMMP(qmsg.mp1);
+    }
+}
+
 TEST_F(Keyboard, TheKeyOfADisabledMenuItemDoesNothing)
 {
     set_disabled(101, true);

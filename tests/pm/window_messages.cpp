@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -138,6 +139,44 @@ TEST_F(WindowMessages, StartingARunningTimerChangesItsPeriodAndStoppingDropsItsT
     EXPECT_EQ(PmQueryTimerPeriod(client, 1), 0u);
     EXPECT_TRUE(drain_queue().empty());
     EXPECT_FALSE(WinStopTimer(hab, client, 1));
+}
+
+// Runs the toolkit until a tick of `hwnd`'s timer waits; false after five seconds.
+bool wait_for_tick(HWND hwnd)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QMSG qmsg;
+    while (!WinPeekMsg(test_anchor_block(), &qmsg, hwnd, WM_TIMER, WM_TIMER, PM_NOREMOVE)) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Of two timers, the tick that began to wait first comes first, however often
+// its timer expires again while it waits.
+TEST_F(WindowMessages, TheTickWaitingLongestComesFirst)
+{
+    HAB hab = test_anchor_block();
+    HWND other = open_test_client(40, 30, RecordingClientProc);
+    WinStartTimer(hab, client, 1, 1);
+    ASSERT_TRUE(wait_for_tick(client));
+    WinStartTimer(hab, other, 2, 1);
+    ASSERT_TRUE(wait_for_tick(other));
+    WinStartTimer(hab, other, 2, 60000);  // its tick waits on; it expires no more
+    run_toolkit_for(10);                  // while the first one expires again and again
+    QMSG first{}, second{};
+    WinGetMsg(hab, &first, 0, WM_TIMER, WM_TIMER);
+    WinGetMsg(hab, &second, 0, WM_TIMER, WM_TIMER);
+    WinStopTimer(hab, client, 1);
+    WinStopTimer(hab, other, 2);
+    close_test_client(other);
+    EXPECT_EQ(first.hwnd, client);
+    EXPECT_EQ(ULONGFROMMP(first.mp1), 1u);
+    EXPECT_EQ(second.hwnd, other);
+    EXPECT_EQ(ULONGFROMMP(second.mp1), 2u);
 }
 
 TEST_F(WindowMessages, PaintComesOnlyWhenNothingElseIsQueued)
@@ -383,6 +422,68 @@ TEST(WindowDestruction, TheWindowHearsOfItBeforeItsChildrenWhileTheyStillExist)
         EXPECT_EQ(destroyed.size(), 2u);
     }
     destroyAgain = false;
+}
+
+// Destroys the frame when its client first hears its size and, when
+// `takeOverSlot` is set, makes windows until one has the frame's slot.
+HWND selfDestroyingFrame = 0;
+bool takeOverSlot = false;
+std::vector<HWND> slotTakers;
+
+MRESULT EXPENTRY DestroyOnSizeProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_SIZE && WinIsWindow(0, selfDestroyingFrame)) {
+        WinDestroyWindow(selfDestroyingFrame);
+        for (int i = 0; takeOverSlot && i < 4096; ++i) {
+            slotTakers.push_back(window_create(WindowKind::Client, 0, 0, 0));
+            if ((slotTakers.back() & 0xFFFFu) == (selfDestroyingFrame & 0xFFFFu))
+                break;
+        }
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Showing or placing a window runs its procedures, which may destroy it;
+// what follows never touches the window's old slot, nor the window that has
+// it now, nor shows the destroyed window again.
+TEST(WindowShowing, AWindowDestroyedWhileItIsShownIsLeftAlone)
+{
+    HAB hab = test_anchor_block();
+    WinRegisterClass(hab, "DestroyedOnSize", DestroyOnSizeProc, 0, 0);
+    struct Case {
+        bool takeOver;
+        bool (*show)(HWND frame);
+    };
+    const Case cases[] = {
+        {false, [](HWND frame) { return WinShowWindow(frame, TRUE) != FALSE; }},
+        {true, [](HWND frame) { return WinShowWindow(frame, TRUE) != FALSE; }},
+        {false, [](HWND frame) {
+             return WinSetWindowPos(frame, HWND_TOP, 0, 0, 300, 200, SWP_SIZE | SWP_MAXIMIZE | SWP_ACTIVATE) != FALSE;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        takeOverSlot = c.takeOver;
+        slotTakers.clear();
+        ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+        HWND client = 0;
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "DestroyedOnSize", "x", 0, 0, 0, &client);
+        ASSERT_NE(frame, 0u);
+        QPointer<QWidget> frameWidget = window_slot(frame)->widget;
+        selfDestroyingFrame = frame;
+        EXPECT_FALSE(c.show(frame));
+        EXPECT_FALSE(WinIsWindow(0, frame));
+        EXPECT_TRUE(!frameWidget || !frameWidget->isVisible()) << "the destroyed frame shows again";
+        if (c.takeOver) {
+            ASSERT_FALSE(slotTakers.empty());
+            ASSERT_EQ(slotTakers.back() & 0xFFFFu, frame & 0xFFFFu);
+            EXPECT_EQ(window_slot(slotTakers.back())->style & WS_VISIBLE, 0u) << "the slot's new window was shown";
+        }
+        for (HWND taker : slotTakers)
+            WinDestroyWindow(taker);
+        selfDestroyingFrame = 0;
+        process_test_events();
+    }
 }
 
 TEST_F(WindowMessages, TheClientHearsWhenItGainsAndLosesTheFocus)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "pm/os2.h"
+#include "tests/support/modal_watchdog.h"
 
 // Defaults that the sanitizer runtimes read at start-up, so that a test
 // program run on its own, not only through the test script, reports only our
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     // never heard.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
+    install_modal_watchdog();
     // The toolkit runs threads of its own; a death test must start afresh
     // rather than fork a copy of them.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
