@@ -89,5 +89,3 @@ void frame_extents_install();
 QRect primary_screen();
 // The largest size a window may take, in logical pels.
 QSize largest_window();
-// Whether `window` is a standard frame shown full screen.
-bool is_full_screen(const QWidget* window);

@@ -105,12 +105,6 @@ void FrameWidget::set_full_screen(bool on)
     update();
 }
 
-bool is_full_screen(const QWidget* window)
-{
-    const FrameWidget* frame = window ? frame_widget(window_from_widget(window)) : nullptr;
-    return frame && frame->fullScreen;
-}
-
 BOOL PmSetFullScreen(HWND hwndFrame, BOOL fFullScreen)
 {
     FrameWidget* frame = frame_widget(hwndFrame);
