@@ -68,10 +68,8 @@ void accel_forget_queue_table()
 HACCEL WinLoadAccelTable(HAB, HMODULE, ULONG idAccelTable)
 {
     // A handle is the table's place in the directory, counted from 1.
-    for (ULONG i = 0; i < programResources.accelTableCount; ++i)
-        if (programResources.accelTables[i].id == idAccelTable)
-            return i + 1;
-    return NULLHANDLE;
+    const AccelTable* table = accel_find(idAccelTable);
+    return table ? static_cast<HACCEL>(table - programResources.accelTables) + 1 : NULLHANDLE;
 }
 
 BOOL WinSetAccelTable(HAB, HACCEL haccel, HWND hwndFrame)
