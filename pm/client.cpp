@@ -126,6 +126,15 @@ QWidget* client_widget_create(HWND hwnd, QWidget* parent)
     return widget;
 }
 
+bool client_send_create(HWND hwnd, PVOID createData)
+{
+    const bool refused = WinSendMsg(hwnd, WM_CREATE, MPFROMP(createData), MPVOID) != 0;
+    WindowSlot* entry = window_slot(hwnd);
+    if (entry && refused)
+        entry->proc = nullptr;
+    return entry && !refused;
+}
+
 void client_sync_size(HWND hwnd)
 {
     WindowSlot* entry = window_slot(hwnd);

@@ -55,9 +55,7 @@ HWND create_of_class(HWND parent, const WindowClass& windowClass, PCSZ text, ULO
 // for, its showing. A window that refuses its creation hears nothing more.
 bool create_client(HWND hwnd, PVOID createData, LONG x, LONG y, LONG cx, LONG cy)
 {
-    if (WinSendMsg(hwnd, WM_CREATE, MPFROMP(createData), MPVOID) || !window_slot(hwnd)) {
-        if (WindowSlot* refused = window_slot(hwnd))
-            refused->proc = nullptr;
+    if (!client_send_create(hwnd, createData)) {
         WinDestroyWindow(hwnd);
         return false;
     }

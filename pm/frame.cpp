@@ -148,11 +148,7 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
         if (phwndClient)
             *phwndClient = client;
         // A procedure that refuses its creation gets no window.
-        MRESULT refused = WinSendMsg(client, WM_CREATE, MPVOID, MPVOID);
-        if (refused || !window_slot(frame)) {
-            // It hears nothing more, not even of its destruction.
-            if (WindowSlot* refusing = window_slot(client))
-                refusing->proc = nullptr;
+        if (!client_send_create(client, nullptr) || !window_slot(frame)) {
             WinDestroyWindow(frame);
             if (phwndClient)
                 *phwndClient = 0;
