@@ -70,9 +70,11 @@ void raise_window(QWidget* widget)
         widget->raise();
 }
 
-bool dialog_size_fixed(const WindowSlot& slot)
+void set_top_level_geometry(const WindowSlot& slot, const QRect& geometry)
 {
-    return slot.widget && slot.widget->isWindow() && (slot.style & FS_DLGBORDER) && !(slot.style & FS_SIZEBORDER);
+    if (slot.widget->isWindow() && (slot.style & FS_DLGBORDER) && !(slot.style & FS_SIZEBORDER))
+        slot.widget->setFixedSize(geometry.size());
+    slot.widget->setGeometry(geometry);
 }
 
 bool dialog_is_top_level(HWND hwnd)
@@ -101,10 +103,8 @@ void set_dialog_rect(const WindowSlot& slot, const DialogRect& r)
 {
     QRect screen = primary_screen();
     int inner = std::max(1, r.cy - slot.titleHeight);
-    // A fixed size is fixed for the user: the program may still change it.
-    if (dialog_size_fixed(slot))
-        slot.widget->setFixedSize(std::max(1, r.cx), inner);
-    slot.widget->setGeometry(screen.x() + r.x, screen.y() + screen.height() - r.y - inner, std::max(1, r.cx), inner);
+    set_top_level_geometry(slot, QRect(screen.x() + r.x, screen.y() + screen.height() - r.y - inner,
+                                       std::max(1, r.cx), inner));
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ void create_items(HWND dialog, const DialogTemplate& dlg, DialogUnits units, int
 void place_top_level(HWND dialog, const DialogTemplate& dlg, DialogUnits units, QWidget* ownerWindow)
 {
     WindowSlot* slot = window_slot(dialog);
-    QWidget* widget = slot->widget;
     QScreen* screen = ownerWindow && ownerWindow->screen() ? ownerWindow->screen() : QGuiApplication::primaryScreen();
     QRect area = screen ? screen->availableGeometry() : QRect();
     QRect over = area;
@@ -80,9 +79,7 @@ void place_top_level(HWND dialog, const DialogTemplate& dlg, DialogUnits units, 
     int y = over.y() + (over.height() - outer.height()) / 2;
     x = std::clamp(x, area.left(), std::max(area.left(), area.x() + area.width() - outer.width()));
     y = std::clamp(y, area.top(), std::max(area.top(), area.y() + area.height() - outer.height()));
-    if (dialog_size_fixed(*slot))
-        widget->setFixedSize(inner);
-    widget->setGeometry(QRect(QPoint(x + decorations.left(), y + decorations.top()), inner));
+    set_top_level_geometry(*slot, QRect(QPoint(x + decorations.left(), y + decorations.top()), inner));
 }
 
 HWND first_tab_stop(HWND dialog)

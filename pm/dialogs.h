@@ -37,9 +37,10 @@ LONG dialog_title_bar_height();
 
 // Raises a top-level window where the platform has a stacking order.
 void raise_window(QWidget* widget);
-// Whether a dialog shown as a window of its own keeps its size: one with a
-// dialog border, which the user can neither resize nor maximise.
-bool dialog_size_fixed(const WindowSlot& slot);
+// Puts a dialog shown as a window of its own at `geometry` (toolkit pels, the
+// area below its title bar). One with a dialog border keeps that size for the
+// user, who can neither resize nor maximise it; the program may still change it.
+void set_top_level_geometry(const WindowSlot& slot, const QRect& geometry);
 // Whether `hwnd` is a dialog shown as a window of its own.
 bool dialog_is_top_level(HWND hwnd);
 // Placement of a top-level dialog on the desktop (device pels, y up); its
