@@ -196,7 +196,7 @@ void mixer_prepare(Mixer& mixer, std::span<const SoundEffect> effects, std::span
         const SoundEffect& effect = effects[e];
         mixer.samples.push_back(synthesise(effect, rate));
         mixer.kindOf.push_back(std::min<unsigned char>(effect.kind, SOUND_MAX_KINDS - 1));
-        mixer.attackFrames.push_back(std::max(1, static_cast<int>(static_cast<long long>(effect.attackMs) * rate / 1000)));
+        mixer.attackFrames.push_back(frames_of(effect.attackMs, rate));
         if (effect.loop) mixer.loops |= 1u << e;
     }
     int next = 0;

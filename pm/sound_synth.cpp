@@ -116,13 +116,18 @@ struct Oscillator {
 
 }  // namespace
 
+int frames_of(unsigned ms, int rate)
+{
+    return std::max(1, static_cast<int>(static_cast<long long>(ms) * rate / 1000));
+}
+
 std::vector<float> synthesise(const SoundEffect& effect, int rate)
 {
-    const int frames = std::max(1, static_cast<int>(static_cast<long long>(effect.lengthMs) * rate / 1000));
+    const int frames = frames_of(effect.lengthMs, rate);
     // A loop is made longer by the blend, whose extra frames then fade into
     // its start.
     const int blend = effect.loop ? std::min(frames / 2, static_cast<int>(loopBlendSeconds * rate)) : 0;
-    const int attackFrames = std::max(1, static_cast<int>(static_cast<long long>(effect.attackMs) * rate / 1000));
+    const int attackFrames = frames_of(effect.attackMs, rate);
     Oscillator oscillator;
     oscillator.drawn = oscillator.noise.next();
     Pitch pitch(effect, frames);

@@ -12,3 +12,6 @@
 // The same effect always gives the same samples: noise comes from a generator
 // of the layer's own, seeded afresh for every effect.
 std::vector<float> synthesise(const SoundEffect& effect, int rate);
+// How many frames `ms` milliseconds last at `rate`, at least one: the length
+// and rise of an effect as the synthesis and the mixer both count them.
+int frames_of(unsigned ms, int rate);
