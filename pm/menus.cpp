@@ -154,11 +154,15 @@ void item_chosen(HWND menu, USHORT id)
         WinPostMsg(frame->client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
-// The toolkit's action of a text item of `menu`; choosing it posts the item's command.
-QAction* text_action(HWND menu, const MenuItemEntry& item)
+// The toolkit's action of an item of `menu` that opens no submenu: a
+// separator, or a text whose choosing posts the item's command.
+QAction* item_action(HWND menu, const MenuItemEntry& item)
 {
     auto* action = new QAction(toolkit_text(item.text), window_slot(menu)->widget);
-    QObject::connect(action, &QAction::triggered, [menu, id = item.id] { item_chosen(menu, id); });
+    if (item.style & MIS_SEPARATOR)
+        action->setSeparator(true);
+    else
+        QObject::connect(action, &QAction::triggered, [menu, id = item.id] { item_chosen(menu, id); });
     return action;
 }
 
@@ -183,28 +187,23 @@ void add_items(HWND menu, const MenuTemplate& source, ULONG* next, LONG depth)
         if (t.depth > depth)
             continue;  // a deeper item without an opening item: skipped
         QWidget* widget = window_slot(menu)->widget;
-        auto* bar = qobject_cast<QMenuBar*>(widget);
-        auto* popup = qobject_cast<QMenu*>(widget);
 
         MenuItemEntry item;
-        item.id = t.id;
+        item.id = (t.style & MIS_SEPARATOR) && !t.id ? separatorId : t.id;
         item.style = t.style;
         item.attribute = t.attribute;
         item.text = t.text ? t.text : "";
-        if (t.style & MIS_SEPARATOR) {
-            item.action = bar ? bar->addSeparator() : popup->addSeparator();
-            item.id = t.id ? t.id : separatorId;
-        } else if (t.style & MIS_SUBMENU) {
+        if ((t.style & (MIS_SEPARATOR | MIS_SUBMENU)) == MIS_SUBMENU) {
             auto* sub = new QMenu(toolkit_text(item.text), widget);
-            item.action = bar ? bar->addMenu(sub) : popup->addMenu(sub);
+            item.action = sub->menuAction();
             item.submenu = create_menu_window(menu, menu, t.id, sub);
             QObject::connect(sub, &QMenu::aboutToShow, [submenu = item.submenu] { menu_shown(submenu); });
             QObject::connect(sub, &QMenu::aboutToHide, [submenu = item.submenu] { menu_hidden(submenu); });
             add_items(item.submenu, source, next, depth + 1);
         } else {
-            item.action = text_action(menu, item);
-            widget->addAction(item.action);
+            item.action = item_action(menu, item);
         }
+        widget->addAction(item.action);
         item.action->setData(QVariant::fromValue<int>(item.id));
         show_attributes(item);
         window_slot(menu)->items.push_back(item);
@@ -231,12 +230,7 @@ MRESULT insert_item(HWND menu, MPARAM mp1, MPARAM mp2)
     item.attribute = in->afAttribute;
     const char* text = static_cast<const char*>(PVOIDFROMMP(mp2));
     item.text = text && !(in->afStyle & MIS_SEPARATOR) ? text : "";
-    if (in->afStyle & MIS_SEPARATOR) {
-        item.action = new QAction(entry->widget);
-        item.action->setSeparator(true);
-    } else {
-        item.action = text_action(menu, item);
-    }
+    item.action = item_action(menu, item);
     item.action->setData(QVariant::fromValue<int>(item.id));
     QAction* before = position < count ? entry->items[position].action.data() : nullptr;
     entry->widget->insertAction(before, item.action);
