@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pm/os2.h"
+#include "pm/sdl_input.h"
 
 namespace {
 
@@ -101,23 +102,15 @@ void close_stick(Stick& stick)
 
 bool start_port()
 {
-    // The program owns the signals; and the window with the keyboard focus
-    // is Qt's, not SDL's, so SDL must not drop readings for lack of one.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     port.subsystems = SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
-    if (SDL_InitSubSystem(port.subsystems) != 0) {
+    if (!sdl_input_start(port.subsystems)) {
         port.subsystems = SDL_INIT_JOYSTICK;
-        if (SDL_InitSubSystem(port.subsystems) != 0) {
+        if (!sdl_input_start(port.subsystems)) {
             port.subsystems = 0;
             return false;
         }
     }
     port.pads = (port.subsystems & SDL_INIT_GAMECONTROLLER) != 0;
-    // Readings are polled; queued events would pile up unread.
-    SDL_JoystickEventState(SDL_IGNORE);
-    if (port.pads)
-        SDL_GameControllerEventState(SDL_IGNORE);
 
     const int devices = SDL_NumJoysticks();
     port.devicesSeen = devices;

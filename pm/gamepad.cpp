@@ -9,15 +9,16 @@
 #include <SDL.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "pm/layer.h"
 #include "pm/queue.h"
+#include "pm/sdl_input.h"
 #include "pm/testing.h"
 #include "pm/window_table.h"
 
@@ -47,20 +48,6 @@ struct Watch {
 };
 
 Watch watch;
-
-bool start_sdl()
-{
-    // As on the game port: the program owns the signals, and the keyboard
-    // focus is the toolkit's, so SDL must not drop readings for lack of it.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        return false;
-    // Readings are polled; queued events would pile up unread.
-    SDL_JoystickEventState(SDL_IGNORE);
-    SDL_GameControllerEventState(SDL_IGNORE);
-    return true;
-}
 
 bool pad_open(SDL_JoystickID id)
 {
@@ -160,7 +147,7 @@ BOOL PmWatchGamepads(HWND hwnd, ULONG ms)
     if (!layer_running() || !window_slot(hwnd))
         return FALSE;
     if (!watch.started) {
-        if (!start_sdl())
+        if (!sdl_input_start(SDL_INIT_GAMECONTROLLER))
             return FALSE;
         watch.started = true;
     }
