@@ -324,7 +324,6 @@ TEST_F(Dialogs, ALoadedDialogRunsUntilDismissed)
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, 0, RecordingDlgProc, 0, 4242, nullptr), static_cast<ULONG>(DID_ERROR));
 }
 
-// On WM_DESTROY the dialog still has its controls and can read them.
 // Destroys itself from inside its own modal loop, on a message it posted
 // itself during WM_INITDLG.
 MRESULT EXPENTRY SelfDestroyingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -357,6 +356,7 @@ TEST_F(Dialogs, AModalDialogNobodyAnswersFailsTheTestByItsTitle)
     EXPECT_EQ(active_dialog(), 0u);
 }
 
+// On WM_DESTROY the dialog still has its controls and can read them.
 MRESULT EXPENTRY ReadingOnDestroyProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_DESTROY) {
