@@ -56,11 +56,12 @@ void create_items(HWND dialog, const DialogTemplate& dlg, DialogUnits units, int
     }
 }
 
-// A dialog of its own opens centred over its owner's window (or the screen
-// without one), all of it on the screen's free area. The window manager's
+// A dialog of its own, `inner` its area below the title bar, opens centred
+// over its owner's window (or the screen without one), all of it on the
+// screen's free area. The window manager's
 // decorations go around it as they go around the owner, with at least the
 // title bar that its size includes.
-void place_top_level(HWND dialog, const DialogTemplate& dlg, DialogUnits units, QWidget* ownerWindow)
+void place_top_level(HWND dialog, QSize inner, QWidget* ownerWindow)
 {
     WindowSlot* slot = window_slot(dialog);
     QScreen* screen = ownerWindow && ownerWindow->screen() ? ownerWindow->screen() : QGuiApplication::primaryScreen();
@@ -73,7 +74,6 @@ void place_top_level(HWND dialog, const DialogTemplate& dlg, DialogUnits units, 
         over = ownerWindow->geometry().marginsAdded(decorations);
     }
     decorations.setTop(std::max(decorations.top(), slot->titleHeight));
-    QSize inner(std::max(1, scaled(dlg.cx, units.x)), std::max(1, scaled(dlg.cy, units.y) - slot->titleHeight));
     QSize outer = inner.grownBy(decorations);
     int x = over.x() + (over.width() - outer.width()) / 2;
     int y = over.y() + (over.height() - outer.height()) / 2;
@@ -138,7 +138,8 @@ void lay_out_dialog(HWND dialog, const DialogTemplate& dlg)
     int height = std::max(1, scaled(dlg.cy, units.y) - slot->titleHeight);
     if (widget->isWindow()) {
         WindowSlot* owner = window_slot(slot->owner);
-        place_top_level(dialog, dlg, units, owner && owner->widget ? owner->widget->window() : nullptr);
+        place_top_level(dialog, QSize(std::max(1, width), height),
+                        owner && owner->widget ? owner->widget->window() : nullptr);
     } else {
         int parentHeight = widget->parentWidget()->height();
         widget->setGeometry(scaled(dlg.x, units.x), parentHeight - scaled(dlg.y, units.y) - height, width, height);
