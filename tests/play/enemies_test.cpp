@@ -10,7 +10,6 @@
 #include "objects/random.h"
 #include "objects/shapes.h"
 #include "play/enemies.h"
-#include "play/events.h"
 #include "play/state.h"
 #include "play_fixture.h"
 
@@ -139,26 +138,13 @@ TEST_F(Enemies, ASatelliteTurnsAndFiresThreeWays)
     EXPECT_EQ(facings, (std::vector<LONG>{255, 135, 15}));
 }
 
-namespace {
-
-int enemyShotsHeard = 0;
-
-void count_enemy_shots(PlayEvent event)
-{
-    if (event == PlayEvent::EnemyShot) ++enemyShotsHeard;
-}
-
-}  // namespace
-
 TEST_F(Enemies, EveryShotOfAVolleyIsHeard)
 {
     GameObject* satellite = enemy(TYPE_SATELLITE, 600, 700, 10, satelliteShape, 8);
     seed_random(seed_for({{70, 0}}));
-    enemyShotsHeard = 0;
-    listen_to_play(count_enemy_shots);
+    const HeardEvents heard;
     run_behaviour(satellite);
-    stop_listening_to_play(count_enemy_shots);
-    EXPECT_EQ(enemyShotsHeard, 3);
+    EXPECT_EQ(heard.count(PlayEvent::EnemyShot), 3);
 }
 
 TEST_F(Enemies, AHostileSatelliteFiresRedAndSparklesByDetail)
