@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/additions.h"
+#include "app/focus.h"
 #include "app/frame_controls.h"
 #include "app/gamepad.h"
 #include "app/language.h"
@@ -31,6 +32,7 @@ void toggle_pause()
 {
     if (gameState != STATE_PLAYING) return;
     restore_pointer();
+    if (pause_command_behind_menu()) return;
     // focusPaused is left alone; only the focus rule sets and clears it.
     if (paused == 1)
         resume_game();
@@ -115,6 +117,7 @@ void new_game()
     // fireCooldown is left alone: a volley fired at the end of the last game
     // still holds up the first one of this game.
     invalidate_client();
+    hold_behind_menu();
 }
 
 void quit_game()

@@ -46,5 +46,19 @@ void menu_mode_changed(bool open)
         run_again(menuPaused);
         return;
     }
-    if (hold_still()) menuPaused = 1;
+    hold_behind_menu();
+}
+
+void hold_behind_menu()
+{
+    if (menuOpen == 1 && hold_still()) menuPaused = 1;
+}
+
+bool pause_command_behind_menu()
+{
+    if (menuOpen == 0 || paused == 0) return false;
+    // With Background Run the menu holds nothing, and the player's pause ends at once.
+    if (menuPaused == 0 && backgroundRun != 0) return false;
+    menuPaused = menuPaused == 1 ? 0 : 1;
+    return true;
 }

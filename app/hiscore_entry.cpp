@@ -5,9 +5,9 @@
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
 #include "app/shell.h"
-#include "play/step.h"
 #include "app/watch_replay.h"
 #include "play/state.h"
+#include "play/step.h"
 #include "store/hiscores.h"
 
 namespace {

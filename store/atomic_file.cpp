@@ -54,14 +54,14 @@ void give_usual_permissions(int fd, const char* path)
 }
 
 // Writes everything to the open temporary file and makes it durable; closes it.
-bool write_temporary(int fd, const std::string& bytes)
+bool write_temporary(int fd, const void* bytes, std::size_t size)
 {
     std::FILE* file = fdopen(fd, "wb");
     if (file == nullptr) {
         close(fd);
         return false;
     }
-    bool written = fileWriter(bytes.data(), bytes.size(), file) == bytes.size();
+    bool written = fileWriter(bytes, size, file) == size;
     written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     return written && closed;
@@ -85,11 +85,17 @@ bool write_file_atomically(const char* path, void (*compose)(std::FILE* out))
 {
     std::string bytes;
     if (path == nullptr || !compose_bytes(compose, &bytes)) return false;
+    return write_bytes_atomically(path, bytes.data(), bytes.size());
+}
+
+bool write_bytes_atomically(const char* path, const void* bytes, std::size_t size)
+{
+    if (path == nullptr) return false;
     std::string temporary = std::string(path) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
     give_usual_permissions(fd, path);
-    if (!write_temporary(fd, bytes) || std::rename(temporary.c_str(), path) != 0) {
+    if (!write_temporary(fd, bytes, size) || std::rename(temporary.c_str(), path) != 0) {
         unlink(temporary.c_str());
         return false;
     }

@@ -17,3 +17,5 @@ extern std::size_t (*fileWriter)(const void* bytes, std::size_t size, std::FILE*
 // failure the old file, if there was one, stays as it was and the temporary
 // file is removed. Nothing is reported.
 bool write_file_atomically(const char* path, void (*compose)(std::FILE* out));
+// The same with the `size` bytes at `bytes` as the new file.
+bool write_bytes_atomically(const char* path, const void* bytes, std::size_t size);

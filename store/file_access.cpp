@@ -49,6 +49,28 @@ FileOpen open_for_reading(const char* path, std::FILE** file)
     return FileOpen::Opened;
 }
 
+FileOpen read_whole_file(const char* path, std::size_t limit, std::vector<unsigned char>* bytes)
+{
+    bytes->clear();
+    std::FILE* file = nullptr;
+    const FileOpen opened = open_for_reading(path, &file);
+    if (opened != FileOpen::Opened) return opened;
+    struct stat info {};
+    bool whole = fstat(fileno(file), &info) == 0 && static_cast<std::size_t>(info.st_size) <= limit;
+    unsigned char buffer[64 * 1024];
+    std::size_t got;
+    // A file that grows while it is read is held to the limit all the same.
+    while (whole && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes->insert(bytes->end(), buffer, buffer + got);
+        whole = bytes->size() <= limit;
+    }
+    whole = whole && std::ferror(file) == 0;
+    std::fclose(file);
+    if (whole) return FileOpen::Opened;
+    bytes->clear();
+    return FileOpen::Unreadable;
+}
+
 void remove_save_leftovers(const char* path)
 {
     const std::string whole(path);

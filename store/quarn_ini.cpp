@@ -87,35 +87,17 @@ void write_lines(std::FILE* out)
     }
 }
 
-// The whole file when it is no larger than the limit; false otherwise.
-bool read_whole(std::FILE* file, std::string* text)
-{
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text->append(buffer, got);
-        if (text->size() > static_cast<std::size_t>(QUARN_INI_MAX_SIZE)) return false;
-    }
-    return std::ferror(file) == 0;
-}
-
 }  // namespace
 
 void load_quarn_ini()
 {
     lines.clear();
     remove_save_leftovers(QUARN_INI_FILE);
-    std::FILE* file = nullptr;
-    const FileOpen opened = open_for_reading(QUARN_INI_FILE, &file);
-    keepQuarnIni = opened == FileOpen::Unreadable;
-    if (opened != FileOpen::Opened) return;
-    std::string text;
-    const bool whole = read_whole(file, &text);
-    std::fclose(file);
-    if (!whole) {
-        keepQuarnIni = true;
-        return;
-    }
+    std::vector<unsigned char> bytes;
+    const FileOpen read = read_whole_file(QUARN_INI_FILE, QUARN_INI_MAX_SIZE, &bytes);
+    keepQuarnIni = read == FileOpen::Unreadable;
+    if (read != FileOpen::Opened) return;
+    const std::string text(bytes.begin(), bytes.end());
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

@@ -2,9 +2,11 @@
 // kept beside it as text, one key=value a line.
 #pragma once
 
+#include <cstddef>
+
 constexpr const char* QUARN_INI_FILE = "Quarn.ini";
 // A file larger than this is nothing the game wrote; it is kept unread.
-constexpr long QUARN_INI_MAX_SIZE = 64 * 1024;
+constexpr std::size_t QUARN_INI_MAX_SIZE = 64 * 1024;
 
 // True when the last load found a file it could not or would not read (no
 // read right, a FIFO, a folder, far too large): the run never writes over it.

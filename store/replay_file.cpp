@@ -22,7 +22,6 @@
 #include "store/replay_file.h"
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 
 #include "store/atomic_file.h"
@@ -72,27 +71,6 @@ struct Reader {
     int32_t i32() { return static_cast<int32_t>(u32()); }
     unsigned char u8() { return *at++; }
 };
-
-// The bytes being written by save_replay; write_file_atomically's composer
-// takes no argument.
-const std::vector<unsigned char>* pendingBytes = nullptr;
-
-void write_pending(std::FILE* out)
-{
-    std::fwrite(pendingBytes->data(), 1, pendingBytes->size(), out);
-}
-
-// The whole file when it is no larger than the limit; false otherwise.
-bool read_whole(std::FILE* file, std::vector<unsigned char>* bytes)
-{
-    unsigned char buffer[64 * 1024];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes->insert(bytes->end(), buffer, buffer + got);
-        if (bytes->size() > REPLAY_MAX_FILE_SIZE) return false;
-    }
-    return std::ferror(file) == 0;
-}
 
 }  // namespace
 
@@ -190,26 +168,15 @@ bool decode_replay(const unsigned char* bytes, std::size_t size, Replay* replay)
 bool load_replay(Replay* replay)
 {
     remove_save_leftovers(REPLAY_FILE);
-    std::FILE* file = nullptr;
-    const FileOpen opened = open_for_reading(REPLAY_FILE, &file);
-    keepReplayFile = opened == FileOpen::Unreadable;
-    if (opened != FileOpen::Opened) return false;
     std::vector<unsigned char> bytes;
-    const bool whole = read_whole(file, &bytes);
-    std::fclose(file);
-    if (!whole) {
-        keepReplayFile = true;
-        return false;
-    }
-    return decode_replay(bytes.data(), bytes.size(), replay);
+    const FileOpen read = read_whole_file(REPLAY_FILE, REPLAY_MAX_FILE_SIZE, &bytes);
+    keepReplayFile = read == FileOpen::Unreadable;
+    return read == FileOpen::Opened && decode_replay(bytes.data(), bytes.size(), replay);
 }
 
 bool save_replay(const Replay& replay)
 {
     if (keepReplayFile || replay_file_size(replay) > REPLAY_MAX_FILE_SIZE) return false;
     const std::vector<unsigned char> bytes = encode_replay(replay);
-    pendingBytes = &bytes;
-    const bool written = write_file_atomically(REPLAY_FILE, write_pending);
-    pendingBytes = nullptr;
-    return written;
+    return write_bytes_atomically(REPLAY_FILE, bytes.data(), bytes.size());
 }

@@ -195,3 +195,54 @@ TEST_F(ShellTest, LosingTheFocusBehindAMenuKeepsTheGamePausedUntilItReturns)
     EXPECT_EQ(focusPaused, 0);
     EXPECT_EQ(menuPaused, 0);
 }
+
+// The accelerators still work while a menu is open: a game they start or
+// resume there waits behind the menu, and Ctrl+P does what choosing Pause
+// Game from it does once the menu closes.
+namespace {
+
+void ctrl_key_in(QWidget* menu, int key, char letter)
+{
+    const QString text(QChar(letter - 'a' + 1));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
+    QCoreApplication::sendEvent(menu->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
+    QCoreApplication::sendEvent(menu->windowHandle(), &release);
+    pump_messages();
+}
+
+}  // namespace
+
+TEST_F(ShellTest, KeysPressedInAnOpenMenuLeaveTheGameStillBehindIt)
+{
+    struct Case {
+        const char* what;
+        bool playing;       // a game runs when the menu opens
+        bool playerPaused;  // and the player has paused it
+        int key;
+        char letter;
+        LONG pausedAfter;   // once the menu has closed
+    };
+    const Case cases[] = {
+        {"Ctrl+P on a running game", true,  false, Qt::Key_P, 'p', 1},
+        {"Ctrl+P on a paused game",  true,  true,  Qt::Key_P, 'p', 0},
+        {"Ctrl+N on the title",      false, false, Qt::Key_N, 'n', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.playing) command(101);
+        if (c.playerPaused) command(103);
+        QWidget* menu = open_game_menu();
+        ASSERT_NE(menu, nullptr);
+        ctrl_key_in(menu, c.key, c.letter);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu stays open";
+        EXPECT_EQ(gameState, STATE_PLAYING);
+        EXPECT_EQ(paused, 1) << "the game holds still behind the open menu";
+        EXPECT_EQ(timer_period(), 0u);
+        escape_from(QApplication::activePopupWidget());
+        EXPECT_EQ(paused, c.pausedAfter);
+        EXPECT_EQ(item_checked(103), c.pausedAfter == 1);
+        EXPECT_EQ(timer_period(), c.pausedAfter == 1 ? 0u : 30u);
+        command(102);
+    }
+}

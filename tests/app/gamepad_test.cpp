@@ -596,6 +596,15 @@ TEST_F(GamepadTest, NoRumbleOnTheAttractScreensOrWhilePaused)
     EXPECT_TRUE(rumbles.empty()) << "rumble off";
 }
 
+TEST_F(GamepadTest, QuittingAGameStopsTheRumbleThatRuns)
+{
+    click(START);
+    raise_play_event(PlayEvent::ShipDestroyed);
+    ASSERT_EQ(rumbles, RumbleCalls{strong});
+    command(ID_QUIT_GAME);
+    EXPECT_EQ(rumbles, (RumbleCalls{strong, {0, 0}})) << "the title screen never rumbles";
+}
+
 // A best game to watch: fire held on a fixed level.
 class WithAReplayTest : public GamepadTest {
 protected:

@@ -254,6 +254,22 @@ TEST_F(SoundOff, TheSoundChoiceOffWritesNothingAndOnOpensTheDevice)
     EXPECT_TRUE(rests_silently()) << "off costs no mixing";
 }
 
+TEST_F(SoundOff, WhatPlayRaisedUnheardIsNotHeardWhenSoundComesOn)
+{
+    // The level's fanfare and a volley, both while Sound is off; the shots
+    // fly out before the choice is turned on.
+    start_quiet_game();
+    press(ACTION_FIRE, true);
+    tick(3);
+    press(ACTION_FIRE, false);
+    tick(25);
+    command(ID_SOUND);
+    ASSERT_TRUE(sound_is_open());
+    const long from = disk->frames();
+    tick();
+    EXPECT_FALSE(any_sound(disk->frames_after(from, rate / 5))) << "an old sound played late";
+}
+
 TEST_F(Sound, HearingPlayChangesNothingInIt)
 {
     // The same game twice, heard and not heard: the same world and the same

@@ -453,26 +453,40 @@ TEST_F(WatchReplayTest, RecordingAGameChangesNothingInIt)
 TEST_F(WatchReplayTest, AReplayThatEndsDifferentlyIsOfferedNoMore)
 {
     const std::vector<std::string> played = record_game();
-    Replay spoilt;
-    ASSERT_TRUE(load_replay(&spoilt));
-    spoilt.finalScore += 5;
-    ASSERT_TRUE(save_replay(spoilt));
-    const std::vector<unsigned char> file = file_bytes(REPLAY_FILE);
-    load_best_replay();
-    testing::internal::CaptureStderr();
-    const std::vector<std::string> watched = watch_game();
-    const std::string said = testing::internal::GetCapturedStderr();
-    // It ran as recorded, game over and all, and only then was found out.
-    EXPECT_EQ(watched.size(), played.size());
-    EXPECT_EQ(gameState, STATE_TITLE);
-    const std::string complaint = "did not play back as recorded";
-    ASSERT_NE(said.find(complaint), std::string::npos) << said;
-    EXPECT_EQ(said.find(complaint, said.find(complaint) + 1), std::string::npos) << "said more than once: " << said;
-    tick();
-    EXPECT_TRUE(item_disabled(ID_WATCH_REPLAY));
-    command(ID_WATCH_REPLAY);
-    EXPECT_EQ(gameState, STATE_TITLE);
-    EXPECT_EQ(file_bytes(REPLAY_FILE), file) << "the file is the player's and stays";
+    Replay recorded;
+    ASSERT_TRUE(load_replay(&recorded));
+    ASSERT_EQ(recorded.seeds.size(), 2u);
+    struct Spoil {
+        const char* what;
+        void (*spoil)(Replay* replay);
+    };
+    const Spoil spoils[] = {
+        {"another final score", [](Replay* replay) { replay->finalScore += 5; }},
+        // The same game plays out, but its second level came a tick early.
+        {"the second level's seed a tick late", [](Replay* replay) { ++replay->seeds[1].tick; }},
+    };
+    for (const Spoil& s : spoils) {
+        SCOPED_TRACE(s.what);
+        Replay spoilt = recorded;
+        s.spoil(&spoilt);
+        ASSERT_TRUE(save_replay(spoilt));
+        const std::vector<unsigned char> file = file_bytes(REPLAY_FILE);
+        load_best_replay();
+        testing::internal::CaptureStderr();
+        const std::vector<std::string> watched = watch_game();
+        const std::string said = testing::internal::GetCapturedStderr();
+        // It ran as recorded, game over and all, and only then was found out.
+        EXPECT_EQ(watched.size(), played.size());
+        EXPECT_EQ(gameState, STATE_TITLE);
+        const std::string complaint = "did not play back as recorded";
+        ASSERT_NE(said.find(complaint), std::string::npos) << said;
+        EXPECT_EQ(said.find(complaint, said.find(complaint) + 1), std::string::npos) << "said more than once: " << said;
+        tick();
+        EXPECT_TRUE(item_disabled(ID_WATCH_REPLAY));
+        command(ID_WATCH_REPLAY);
+        EXPECT_EQ(gameState, STATE_TITLE);
+        EXPECT_EQ(file_bytes(REPLAY_FILE), file) << "the file is the player's and stays";
+    }
 }
 
 TEST_F(WithAShortReplay, AReplayThatRunsOutBeforeItsEndGoesBackToTheTitleAndIsOfferedNoMore)
@@ -547,6 +561,11 @@ TEST_F(WithAReplay, AKeyAClickEscOrQuitGameEndsAReplayOnTheTitle)
         {"Shift alone", [] { click_key_on_client(Qt::Key_Shift, 42, ""); }, false},
         {"Ctrl alone", [] { click_key_on_client(Qt::Key_Control, 29, ""); }, false},
         {"a key let go", [] {
+             press_key(false, Qt::Key_A, 30, "a");
+             pump_messages();
+         }, false},
+        {"a key held since before, repeating", [] {
+             send_native_key(window_of(clientWindow), true, Qt::Key_A, 30, QStringLiteral("a"), Qt::NoModifier, true);
              press_key(false, Qt::Key_A, 30, "a");
              pump_messages();
          }, false},

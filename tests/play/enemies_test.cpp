@@ -138,6 +138,15 @@ TEST_F(Enemies, ASatelliteTurnsAndFiresThreeWays)
     EXPECT_EQ(facings, (std::vector<LONG>{255, 135, 15}));
 }
 
+TEST_F(Enemies, EveryShotOfAVolleyIsHeard)
+{
+    GameObject* satellite = enemy(TYPE_SATELLITE, 600, 700, 10, satelliteShape, 8);
+    seed_random(seed_for({{70, 0}}));
+    const HeardEvents heard;
+    run_behaviour(satellite);
+    EXPECT_EQ(heard.count(PlayEvent::EnemyShot), 3);
+}
+
 TEST_F(Enemies, AHostileSatelliteFiresRedAndSparklesByDetail)
 {
     struct Case {

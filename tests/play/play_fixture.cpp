@@ -340,3 +340,40 @@ void expect_world_consistent(const char* where)
         }
     }
 }
+
+namespace {
+
+std::vector<PlayEvent> heardEvents;
+
+void hear(PlayEvent event)
+{
+    heardEvents.push_back(event);
+}
+
+}  // namespace
+
+HeardEvents::HeardEvents()
+{
+    heardEvents.clear();
+    listen_to_play(hear);
+}
+
+HeardEvents::~HeardEvents()
+{
+    stop_listening_to_play(hear);
+}
+
+const std::vector<PlayEvent>& HeardEvents::events() const
+{
+    return heardEvents;
+}
+
+int HeardEvents::count(PlayEvent event) const
+{
+    return static_cast<int>(std::count(heardEvents.begin(), heardEvents.end(), event));
+}
+
+void HeardEvents::clear()
+{
+    heardEvents.clear();
+}

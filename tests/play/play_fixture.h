@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/object.h"
+#include "play/events.h"
 #include "pm/os2.h"
 
 // A presentation space that belongs to no surface: the GPI calls do nothing,
@@ -110,6 +111,19 @@ protected:
 // A presentation space on the play window with the playfield mapped onto it;
 // WinReleasePS ends it.
 HPS play_surface();
+
+// Listens to play while it lives and keeps what it heard, in order; one at a
+// time.
+class HeardEvents {
+public:
+    HeardEvents();
+    ~HeardEvents();
+    HeardEvents(const HeardEvents&) = delete;
+    HeardEvents& operator=(const HeardEvents&) = delete;
+    const std::vector<PlayEvent>& events() const;
+    int count(PlayEvent event) const;
+    void clear();
+};
 
 // Checks that the game's bookkeeping matches the lists: the node count, the
 // targets left (while a game runs) and, for every object that has moved and

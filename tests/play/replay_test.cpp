@@ -15,7 +15,6 @@
 
 #include "app/shell.h"
 #include "objects/lists.h"
-#include "play/events.h"
 #include "play/level.h"
 #include "play/state.h"
 #include "play_fixture.h"
@@ -104,19 +103,6 @@ constexpr int dumpEvery = 100;
 
 int replayTick = 0;
 
-// What the game told its listeners during the replay; listening must change nothing.
-int heard[PLAY_EVENT_COUNT] = {};
-
-void count_event(PlayEvent event)
-{
-    ++heard[static_cast<int>(event)];
-}
-
-int heard_count(PlayEvent event)
-{
-    return heard[static_cast<int>(event)];
-}
-
 // The seconds a real game would have counted by now, at 31 ms a tick.
 std::time_t replay_clock()
 {
@@ -155,8 +141,8 @@ TEST_F(PlayWindowTest, GoldenReplay)
 {
     replayTick = 0;
     levelClock = replay_clock;
-    for (int& count : heard) count = 0;
-    listen_to_play(count_event);
+    // What the game tells its listeners during the replay; listening must change nothing.
+    const HeardEvents heard;
     start_test_game();
     std::string dump;
     for (const ScriptStep& step : replayScript) {
@@ -174,13 +160,12 @@ TEST_F(PlayWindowTest, GoldenReplay)
     EXPECT_GE(replayTick, 5000);
     EXPECT_GE(level, 3);
     EXPECT_EQ(gameOver, 0);
-    stop_listening_to_play(count_event);
-    EXPECT_EQ(heard_count(PlayEvent::LevelStart), level);
-    EXPECT_EQ(heard_count(PlayEvent::LevelCleared), level - 1);
-    EXPECT_GT(heard_count(PlayEvent::PlayerShot), 100);
-    EXPECT_GT(heard_count(PlayEvent::LargeRockBroken), 0);
-    EXPECT_EQ(heard_count(PlayEvent::ShipDestroyed), 0);
-    EXPECT_EQ(heard_count(PlayEvent::GameOver), 0);
+    EXPECT_EQ(heard.count(PlayEvent::LevelStart), level);
+    EXPECT_EQ(heard.count(PlayEvent::LevelCleared), level - 1);
+    EXPECT_GT(heard.count(PlayEvent::PlayerShot), 100);
+    EXPECT_GT(heard.count(PlayEvent::LargeRockBroken), 0);
+    EXPECT_EQ(heard.count(PlayEvent::ShipDestroyed), 0);
+    EXPECT_EQ(heard.count(PlayEvent::GameOver), 0);
 
     const std::filesystem::path path = golden_path();
     const char* update = std::getenv("QUARN_UPDATE_GOLDEN");

@@ -9,7 +9,6 @@
 #include "objects/draw.h"
 #include "objects/lists.h"
 #include "objects/shapes.h"
-#include "play/events.h"
 #include "play/ship.h"
 #include "play/state.h"
 #include "play/step.h"
@@ -21,13 +20,6 @@ constexpr unsigned turnLeft = 1u << ACTION_TURN_LEFT;
 constexpr unsigned turnRight = 1u << ACTION_TURN_RIGHT;
 constexpr unsigned thrust = 1u << ACTION_THRUST;
 constexpr unsigned fire = 1u << ACTION_FIRE;
-
-std::vector<PlayEvent> heardEvents;
-
-void hear(PlayEvent event)
-{
-    heardEvents.push_back(event);
-}
 
 class ShipControl : public PlayWindowTest {
 protected:
@@ -193,15 +185,14 @@ TEST_F(ShipControl, ThrustPushesTheShipAndLeavesAPlumeOfExhaust)
 
 TEST_F(ShipControl, ThrustIsHeardEveryTickAndAVolleyOnce)
 {
-    listen_to_play(hear);
-    heardEvents.clear();
+    const HeardEvents heard;
     hold_actions(thrust | fire);
     control_ship();
     control_ship();
     hold_actions(0);
-    stop_listening_to_play(hear);
     // The second tick's fire waits for the cooldown; a twin volley is one shot heard.
-    EXPECT_EQ(heardEvents, (std::vector<PlayEvent>{PlayEvent::Thrusting, PlayEvent::PlayerShot, PlayEvent::Thrusting}));
+    EXPECT_EQ(heard.events(),
+              (std::vector<PlayEvent>{PlayEvent::Thrusting, PlayEvent::PlayerShot, PlayEvent::Thrusting}));
 }
 
 TEST_F(ShipControl, NothingAnswersOnceTheLevelIsClearedOrTheGameIsOver)

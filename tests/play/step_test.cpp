@@ -10,7 +10,6 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
-#include "play/events.h"
 #include "play/state.h"
 #include "play/step.h"
 #include "play/world.h"
@@ -307,21 +306,9 @@ TEST_F(GameStep, WithTwoNodesLeftTheLevelAdvancesOnlyWhileTheShieldIsUp)
     }
 }
 
-namespace {
-
-int gameOversHeard = 0;
-
-void count_game_over(PlayEvent event)
-{
-    if (event == PlayEvent::GameOver) ++gameOversHeard;
-}
-
-}  // namespace
-
 TEST_F(GameStep, GameOverPostsTheScoreOnceAndReturnsToTheTitle)
 {
-    gameOversHeard = 0;
-    listen_to_play(count_game_over);
+    const HeardEvents heard;
     lives = 1;
     score = 1234;
     rock(300, 300);
@@ -350,8 +337,7 @@ TEST_F(GameStep, GameOverPostsTheScoreOnceAndReturnsToTheTitle)
     EXPECT_TRUE(client_invalid());
     // Posted once, with the score of the tick that ended the game; heard once.
     EXPECT_EQ(take_hiscore_messages(), (std::vector<LONG>{1234}));
-    stop_listening_to_play(count_game_over);
-    EXPECT_EQ(gameOversHeard, 1);
+    EXPECT_EQ(heard.count(PlayEvent::GameOver), 1);
 }
 
 TEST_F(GameStep, TheShipLostWithTheLastTargetEndsTheGameWithoutAClear)

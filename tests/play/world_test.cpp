@@ -10,7 +10,6 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "objects/shapes.h"
-#include "play/events.h"
 #include "play/kills.h"
 #include "play/state.h"
 #include "play/step.h"
@@ -528,17 +527,6 @@ TEST_F(WorldPass, EffectsTumbleAndSparksTurnRedAtTheEnd)
     EXPECT_EQ(debris->facing, (13 * spin) % 360);
 }
 
-namespace {
-
-std::vector<PlayEvent> heardEvents;
-
-void hear(PlayEvent event)
-{
-    heardEvents.push_back(event);
-}
-
-}  // namespace
-
 TEST_F(WorldPass, EachRuleTellsWhatHappenedOnce)
 {
     using E = PlayEvent;
@@ -567,14 +555,13 @@ TEST_F(WorldPass, EachRuleTellsWhatHappenedOnce)
         {"pickup", [this] { ship(); place(&worldList, TYPE_PICKUP_RANGE, 1000, 980, rangePickupShape, 5, 0, 0.0f, 355); },
          {E::PickupTaken}},
     };
-    listen_to_play(hear);
+    HeardEvents heard;
     for (const Case& c : cases) {
         reset_play_state();
         lives = 3;
         c.set_up();
-        heardEvents.clear();
+        heard.clear();
         update_world(noSurface);
-        EXPECT_EQ(heardEvents, c.heard) << c.what;
+        EXPECT_EQ(heard.events(), c.heard) << c.what;
     }
-    stop_listening_to_play(hear);
 }

@@ -10,7 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/additions.h"
 #include "store/hiscores.h"
+#include "store/quarn_ini.h"
+#include "store/replay_file.h"
 #include "store/settings.h"
 #include "tests/store/store_fixture.h"
 
@@ -23,10 +26,19 @@ struct GameFile {
     bool (*has_defaults)();
 };
 
+bool replayLoaded = false;
+
 const GameFile gameFiles[] = {
     {HISCORE_FILE, load_hiscores, save_hiscores,
      [] { return std::strcmp(hiScores[0].name, "Pemba") == 0 && hiScores[9].score == 100; }},
     {SETTINGS_FILE, load_settings, save_settings, [] { return saveOnExit == 1 && detailLevel == 201; }},
+    {QUARN_INI_FILE, load_quarn_ini, save_quarn_ini, [] { return soundOn == 1 && fullScreenOn == 0 && rumbleOn == 1; }},
+    {REPLAY_FILE,
+     [] {
+         Replay replay;
+         replayLoaded = load_replay(&replay);
+     },
+     [] { save_replay(Replay{}); }, [] { return !replayLoaded; }},
 };
 
 // Loads and saves `file` in a child process, here in this directory, as a
@@ -100,7 +112,8 @@ TEST_F(StoreTest, AFileThatCanBeReadAgainIsSavedAgain)
 
 TEST_F(StoreTest, TheStartRemovesOnlyTheTemporaryFilesOfKilledSaves)
 {
-    const char* leftovers[] = {"Hiscore.bin.a1B2c3", "Hiscore.bin.ZZZZZZ", "Daruzov2.cfg.x9Y8z7"};
+    const char* leftovers[] = {"Hiscore.bin.a1B2c3", "Hiscore.bin.ZZZZZZ", "Daruzov2.cfg.x9Y8z7", "Quarn.ini.Q1w2E3",
+                               "Replay.bin.000000"};
     const char* others[] = {
         "Hiscore.bin.abcde",    // five characters
         "Hiscore.bin.abcdefg",  // seven
@@ -113,10 +126,23 @@ TEST_F(StoreTest, TheStartRemovesOnlyTheTemporaryFilesOfKilledSaves)
     for (const char* name : others) put_file(name, Bytes(7, 2));
     ASSERT_EQ(mkdir("Hiscore.bin.folder", 0700), 0);
     ASSERT_EQ(symlink("Notes.bin.abcdef", "Daruzov2.cfg.linkto"), 0);
-    load_hiscores();
-    load_settings();
+    for (const GameFile& file : gameFiles) file.load();
     std::vector<std::string> expected(std::begin(others), std::end(others));
+    // The high-score table, missing, is written out at once.
     expected.insert(expected.end(), {"Daruzov2.cfg.linkto", "Hiscore.bin", "Hiscore.bin.folder"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(scratch->entries(), expected);
+}
+
+TEST_F(StoreTest, AnotherUsersLeftoverIsNotOursToRemove)
+{
+    // Only root can give a file to another user.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    for (const GameFile& file : gameFiles) {
+        const std::string leftover = std::string(file.name) + ".a1b2c3";
+        put_file(leftover.c_str(), Bytes(7, 1));
+        ASSERT_EQ(chown(leftover.c_str(), 65534, 65534), 0);
+        file.load();
+        EXPECT_EQ(file_bytes(leftover.c_str()), Bytes(7, 1)) << leftover;
+    }
 }
