@@ -420,11 +420,16 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
         return true;
     }
     x11.clip.resize(size_t(count));
-    QRect bounds;
+    int left = rects[0].left(), top = rects[0].top(), right = rects[0].right(), bottom = rects[0].bottom();
     for (int i = 0; i < count; ++i) {
-        x11.clip[size_t(i)] = x11_rect(rects[i]);
-        bounds |= rects[i];
+        const QRect& r = rects[i];
+        x11.clip[size_t(i)] = x11_rect(r);
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
     }
+    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
     xcb_set_clip_rectangles(x11.connection, XCB_CLIP_ORDERING_YX_BANDED, x11.putGc, 0, 0, uint32_t(count),
                             x11.clip.data());
     const int totalWidth = int(surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t)));
