@@ -5,7 +5,7 @@
 // clip list and one put of the bounding box of its changed tiles: the server
 // copies only the pels inside the clip, in two requests however scattered
 // the tiles are. Before the next frame draws into those pels, the server must
-// have read them; a word of shared memory that the server fills after the
+// have read them; a word of shared memory that the server writes after the
 // put says so without a round trip.
 #include "pm/present_x11.h"
 
@@ -58,15 +58,15 @@ struct X11State {
     bool putPending = false;
 
     // The fence: a one-pel pixmap in a segment of its own, which the server
-    // fills with a new value after each put. The server carries out a
+    // sets to a new value after each put. The server carries out a
     // client's requests in order, so once the value is there the put has
     // been read. Every so often a frame takes the round trip instead, which
     // also reads whatever errors the server has sent.
     const uint32_t* fenceWord = nullptr;  // nullptr: no fence, every frame takes the round trip
     xcb_pixmap_t fencePixmap = 0;
     xcb_gcontext_t fenceGc = 0;
-    uint32_t fenceValue = 0;    // the value of the last fill asked for, never 0
-    bool fencePending = false;  // that fill has not been seen yet
+    uint32_t fenceValue = 0;    // the value last sent, never 0
+    bool fencePending = false;  // that value has not been seen yet
     int framesSinceRoundTrip = 0;
 
     std::vector<xcb_rectangle_t> clip;  // kept between frames: a put allocates nothing
@@ -165,9 +165,9 @@ void* attach_segment(size_t bytes, bool serverWrites, xcb_shm_seg_t* segment)
 }
 
 // Sets up the fence where it can be trusted: only where the processor never
-// lets a store be seen before an earlier load (x86) does the fill's value
-// prove that the server's reads of the put are over. Elsewhere every frame
-// takes the round trip. The segment lasts as long as the process.
+// lets a store be seen before an earlier load (x86) does the new value prove
+// that the server's reads of the put are over. Elsewhere every frame takes
+// the round trip. The segment lasts as long as the process.
 void open_fence(const xcb_screen_t* screen)
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -194,13 +194,13 @@ void open_fence(const xcb_screen_t* screen)
 #endif
 }
 
-// The fill after a put; the pel keeps the depth's low 24 bits at least.
+// The pel put after a put, in one request; the pixmap keeps the depth's low
+// 24 bits of it at least.
 void send_fence()
 {
     x11.fenceValue = x11.fenceValue % 0xFFFFFFu + 1;
-    xcb_change_gc(x11.connection, x11.fenceGc, XCB_GC_FOREGROUND, &x11.fenceValue);
-    const xcb_rectangle_t pel{0, 0, 1, 1};
-    xcb_poly_fill_rectangle(x11.connection, x11.fencePixmap, x11.fenceGc, 1, &pel);
+    xcb_put_image(x11.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.fencePixmap, x11.fenceGc, 1, 1, 0, 0, 0, x11.depth,
+                  sizeof x11.fenceValue, reinterpret_cast<const uint8_t*>(&x11.fenceValue));
     x11.fencePending = true;
 }
 
