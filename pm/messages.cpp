@@ -27,6 +27,10 @@ std::deque<QMSG> posted;  // WinPostMsg
 std::deque<QMSG> input;   // keys and mouse buttons
 int waits = 0;            // waits in progress, nested ones included
 bool workArrived = false; // something for WinGetMsg came during the innermost wait
+// Some window may have an invalid area: set by every invalidation (the only
+// way an area becomes invalid), cleared by a look at every window that finds
+// none. Most calls of WinGetMsg then need not look at the windows at all.
+bool invalidSomewhere = false;
 
 ULONG now_ms()
 {
@@ -49,9 +53,15 @@ bool take_from(std::deque<QMSG>& from, QMSG* out, HWND hwndFilter, ULONG first, 
 // on offer until the area is valid.
 bool take_paint(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
 {
+    if (!invalidSomewhere)
+        return false;
+    bool invalidSeen = false;
     for (HWND hwnd : window_all()) {
         WindowSlot* record = window_slot(hwnd);
-        if (record->invalid.isEmpty() || !record->widget || !record->widget->isVisible())
+        if (record->invalid.isEmpty())
+            continue;
+        invalidSeen = true;
+        if (!record->widget || !record->widget->isVisible())
             continue;
         QMSG paint{hwnd, WM_PAINT, MPVOID, MPVOID, 0, {0, 0}, 0};
         if (!queue_filter_matches(paint, hwndFilter, first, last))
@@ -60,6 +70,7 @@ bool take_paint(QMSG* out, HWND hwndFilter, ULONG first, ULONG last)
         *out = paint;
         return true;
     }
+    invalidSomewhere = invalidSeen;
     return false;
 }
 
@@ -231,6 +242,7 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren)
     if (area.isEmpty())
         return TRUE;
     entry->invalid += area;
+    invalidSomewhere = true;
     queue_wake();
     return TRUE;
 }

@@ -4,7 +4,9 @@
 // in a shared memory segment that the server reads puts from. A frame is one
 // clip list and one put of the bounding box of its changed tiles: the server
 // copies only the pels inside the clip, in two requests however scattered
-// the tiles are.
+// the tiles are. Before the next frame draws into those pels, the server must
+// have read them; a word of shared memory that the server writes after the
+// put says so without a round trip.
 #include "pm/present_x11.h"
 
 #include <QGuiApplication>
@@ -54,6 +56,18 @@ struct X11State {
     // server has read the put.
     unsigned int pendingSequence = 0;
     bool putPending = false;
+
+    // The fence: a one-pel pixmap in a segment of its own, which the server
+    // sets to a new value after each put. The server carries out a
+    // client's requests in order, so once the value is there the put has
+    // been read. Every so often a frame takes the round trip instead, which
+    // also reads whatever errors the server has sent.
+    const uint32_t* fenceWord = nullptr;  // nullptr: no fence, every frame takes the round trip
+    xcb_pixmap_t fencePixmap = 0;
+    xcb_gcontext_t fenceGc = 0;
+    uint32_t fenceValue = 0;    // the value last sent, never 0
+    bool fencePending = false;  // that value has not been seen yet
+    int framesSinceRoundTrip = 0;
 
     std::vector<xcb_rectangle_t> clip;  // kept between frames: a put allocates nothing
     std::vector<uint32_t> rows;         // pels of a put without shared memory
@@ -135,16 +149,94 @@ bool takes_surface_pels(xcb_connection_t* connection, const xcb_screen_t* screen
     return false;
 }
 
-bool server_has_shm(xcb_connection_t* connection)
+// `*zPixmaps`: the server also makes pixmaps in shared memory, with their
+// pels laid out as in a put.
+bool server_has_shm(xcb_connection_t* connection, bool* zPixmaps)
 {
+    *zPixmaps = false;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     if (!extension || !extension->present) return false;
     xcb_shm_query_version_reply_t* version =
         xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
     const bool ok = version != nullptr;
+    if (ok) *zPixmaps = version->shared_pixmaps && version->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP;
     std::free(version);
     return ok;
 }
+
+// `bytes` of memory shared with the server, in `*segment`, which the server
+// only reads unless `serverWrites`; nullptr when either side cannot have it.
+void* attach_segment(size_t bytes, bool serverWrites, xcb_shm_seg_t* segment)
+{
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) return nullptr;
+    void* memory = shmat(id, nullptr, 0);
+    xcb_generic_error_t* error = nullptr;
+    if (memory != reinterpret_cast<void*>(-1)) {
+        *segment = xcb_generate_id(x11.connection);
+        error = xcb_request_check(x11.connection,
+                                  xcb_shm_attach_checked(x11.connection, *segment, uint32_t(id), !serverWrites));
+    }
+    // Marked for removal at once: the segment goes when the last side lets
+    // go of it, however the process ends.
+    shmctl(id, IPC_RMID, nullptr);
+    if (memory == reinterpret_cast<void*>(-1)) return nullptr;
+    if (error) {
+        std::free(error);
+        shmdt(memory);
+        return nullptr;
+    }
+    return memory;
+}
+
+// Sets up the fence where it can be trusted: only where the processor never
+// lets a store be seen before an earlier load (x86) does the new value prove
+// that the server's reads of the put are over. Elsewhere every frame takes
+// the round trip. The segment lasts as long as the process.
+void open_fence(const xcb_screen_t* screen)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    xcb_shm_seg_t segment = 0;
+    void* memory = attach_segment(sizeof(uint32_t), true, &segment);
+    if (!memory) return;
+    const xcb_pixmap_t pixmap = xcb_generate_id(x11.connection);
+    xcb_generic_error_t* error = xcb_request_check(
+        x11.connection,
+        xcb_shm_create_pixmap_checked(x11.connection, pixmap, screen->root, 1, 1, x11.depth, segment, 0));
+    if (error) {
+        std::free(error);
+        xcb_shm_detach(x11.connection, segment);
+        shmdt(memory);
+        return;
+    }
+    const uint32_t noExposures = 0;
+    x11.fenceGc = xcb_generate_id(x11.connection);
+    xcb_create_gc(x11.connection, x11.fenceGc, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    x11.fencePixmap = pixmap;
+    x11.fenceWord = static_cast<const uint32_t*>(memory);
+#else
+    (void)screen;
+#endif
+}
+
+// The pel put after a put, in one request; the pixmap keeps the depth's low
+// 24 bits of it at least.
+void send_fence()
+{
+    x11.fenceValue = x11.fenceValue % 0xFFFFFFu + 1;
+    xcb_put_image(x11.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.fencePixmap, x11.fenceGc, 1, 1, 0, 0, 0, x11.depth,
+                  sizeof x11.fenceValue, reinterpret_cast<const uint8_t*>(&x11.fenceValue));
+    x11.fencePending = true;
+}
+
+bool fence_passed()
+{
+    const uint32_t word = __atomic_load_n(x11.fenceWord, __ATOMIC_ACQUIRE);
+    return (word & 0xFFFFFFu) == x11.fenceValue;
+}
+
+// Frames between round trips that read the server's errors.
+constexpr int framesPerRoundTrip = 32;
 
 // Sets up the X11 path; `why` says what decided.
 PresentPath choose(std::string& why)
@@ -198,7 +290,9 @@ PresentPath choose(std::string& why)
     xcb_create_gc(x11.connection, x11.blackGc, x11.root, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, putValues);
     x11.maxRequestBytes = size_t(xcb_get_maximum_request_length(x11.connection)) * 4;
 
-    x11.shm = !env_is("QUARN_PRESENT", "x11-put") && server_has_shm(x11.connection);
+    bool zPixmaps = false;
+    x11.shm = !env_is("QUARN_PRESENT", "x11-put") && server_has_shm(x11.connection, &zPixmaps);
+    if (x11.shm && zPixmaps) open_fence(screen);
     why = std::string(x11.ownConnection ? "own" : "toolkit's") + " connection";
     if (!x11.shm) why += ", no shared memory";
     return x11.shm ? PresentPath::X11Shm : PresentPath::X11Put;
@@ -297,24 +391,9 @@ void* x11_alloc_pels(size_t bytes, SharedPels** shared)
 {
     *shared = nullptr;
     if (present_path() != PresentPath::X11Shm || bytes == 0) return nullptr;
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0) return nullptr;
-    void* pels = shmat(id, nullptr, 0);
-    xcb_generic_error_t* error = nullptr;
     xcb_shm_seg_t segment = 0;
-    if (pels != reinterpret_cast<void*>(-1)) {
-        segment = xcb_generate_id(x11.connection);
-        error = xcb_request_check(x11.connection, xcb_shm_attach_checked(x11.connection, segment, uint32_t(id), 1));
-    }
-    // Marked for removal at once: the segment goes when the last side lets
-    // go of it, however the process ends.
-    shmctl(id, IPC_RMID, nullptr);
-    if (pels == reinterpret_cast<void*>(-1)) return nullptr;
-    if (error) {
-        std::free(error);
-        shmdt(pels);
-        return nullptr;
-    }
+    void* pels = attach_segment(bytes, false, &segment);
+    if (!pels) return nullptr;
     *shared = new SharedPels{pels, bytes, segment};
     return pels;
 }
@@ -333,6 +412,13 @@ void x11_free_pels(void* block)
 
 void x11_before_drawing()
 {
+    if (x11.fencePending) {
+        x11.fencePending = false;
+        if (fence_passed()) return;
+        // The server is behind: the round trip waits for it.
+        x11.pendingSequence = xcb_get_input_focus(x11.connection).sequence;
+        x11.putPending = true;
+    }
     if (!x11.putPending) return;
     x11.putPending = false;
     void* reply = nullptr;
@@ -358,11 +444,16 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
         return !putFailed;
     }
     x11.clip.resize(size_t(count));
-    QRect bounds;
+    int left = rects[0].left(), top = rects[0].top(), right = rects[0].right(), bottom = rects[0].bottom();
     for (int i = 0; i < count; ++i) {
-        x11.clip[size_t(i)] = x11_rect(rects[i]);
-        bounds |= rects[i];
+        const QRect& r = rects[i];
+        x11.clip[size_t(i)] = x11_rect(r);
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
     }
+    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
     xcb_set_clip_rectangles(x11.connection, XCB_CLIP_ORDERING_YX_BANDED, x11.putGc, 0, 0, uint32_t(count),
                             x11.clip.data());
     const int totalWidth = int(surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t)));
@@ -371,8 +462,15 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
                       uint16_t(bounds.width()), uint16_t(bounds.height()), int16_t(bounds.x()), int16_t(bounds.y()),
                       x11.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, surface.shared->segment, offset);
     if (x11.putPending) xcb_discard_reply(x11.connection, x11.pendingSequence);
-    x11.pendingSequence = xcb_get_input_focus(x11.connection).sequence;
-    x11.putPending = true;
+    x11.putPending = false;
+    if (x11.fenceWord && ++x11.framesSinceRoundTrip < framesPerRoundTrip) {
+        send_fence();
+    } else {
+        x11.framesSinceRoundTrip = 0;
+        x11.fencePending = false;
+        x11.pendingSequence = xcb_get_input_focus(x11.connection).sequence;
+        x11.putPending = true;
+    }
     xcb_flush(x11.connection);
     return true;
 }

@@ -5,6 +5,7 @@
 // take them.
 #include <QDateTime>
 #include <QTimer>
+#include <QTimerEvent>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,14 +17,37 @@
 
 namespace {
 
+struct WindowTimer;
+void tick(WindowTimer* timer);
+
+// The toolkit's timer, which marks the tick of its window timer itself
+// rather than through its timeout signal: an expiry then costs no signal
+// delivery, many times a second.
+class TickTimer : public QTimer {
+public:
+    explicit TickTimer(WindowTimer* owner) : owner(owner) { setTimerType(Qt::PreciseTimer); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() == timerId())
+            tick(owner);
+        else
+            QTimer::timerEvent(event);
+    }
+
+private:
+    WindowTimer* owner;
+};
+
 struct WindowTimer {
-    std::unique_ptr<QTimer> timer;
+    std::unique_ptr<TickTimer> timer;
     bool tickWaiting = false;
     unsigned long long waitingSince = 0;  // order in which ticks began to wait
 };
 
 using TimerKey = std::pair<HWND, ULONG>;
-std::map<TimerKey, WindowTimer> timers;  // nodes stay put: the timers' slots point at them
+std::map<TimerKey, WindowTimer> timers;  // nodes stay put: the timers point at them
 unsigned long long ticksSoFar = 0;
 
 void tick(WindowTimer* timer)
@@ -42,11 +66,7 @@ ULONG WinStartTimer(HAB, HWND hwnd, ULONG idTimer, ULONG dtTimeout)
     if (!layer_running() || (hwnd != NULLHANDLE && !window_slot(hwnd)) || idTimer == 0)
         return 0;
     WindowTimer& entry = timers[{hwnd, idTimer}];
-    if (!entry.timer) {
-        entry.timer = std::make_unique<QTimer>();
-        entry.timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(entry.timer.get(), &QTimer::timeout, [timer = &entry] { tick(timer); });
-    }
+    if (!entry.timer) entry.timer = std::make_unique<TickTimer>(&entry);
     entry.timer->start(static_cast<int>(std::min<ULONG>(dtTimeout, 0x7FFFFFFF)));
     return idTimer;
 }

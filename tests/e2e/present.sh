@@ -78,4 +78,35 @@ for path in x11-shm x11-put toolkit; do
 done
 same "$SHOTS/x11-shm.ppm" "$SHOTS/toolkit.ppm" "the scene differs between paths"
 same "$SHOTS/x11-shm.png" "$SHOTS/toolkit.png" "the screen differs between paths"
+
+# The next frame draws into the shared pels only once the server has read the
+# last put from them: with the server stopped, the frames stop within two (the
+# one whose put the server may have read already, and the next), and once it
+# goes on the window shows the surface as before.
+XVFB_PID=$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")
+[ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" || fail "no X server pid for $DISPLAY"
+last_frame() { grep '^frame ' "$SHOTS/stall.log" | tail -1 | cut -d' ' -f2; }
+(cd "$SHOTS" && exec "$SCENE" "$SHOTS/stall.ppm" 120) >"$SHOTS/stall.log" 2>&1 &
+GAME_PID=$!
+for i in $(seq 200); do [ "$(last_frame)" -ge 5 ] 2>/dev/null && break; sleep 0.05; done
+[ "$(last_frame)" -ge 5 ] 2>/dev/null || fail "stall: the scene did not start drawing: $(cat "$SHOTS/stall.log")"
+kill -STOP "$XVFB_PID"
+stopped_at=$(last_frame)
+sleep 0.6
+held_at=$(last_frame)
+kill -CONT "$XVFB_PID"
+[ "$held_at" -le $((stopped_at + 2)) ] ||
+    fail "stall: frames went on drawing while the server read nothing ($stopped_at, then $held_at)"
+for i in $(seq 200); do grep -q '^ready$' "$SHOTS/stall.log" && break; sleep 0.05; done
+grep -q '^ready$' "$SHOTS/stall.log" || fail "stall: the scene did not finish: $(cat "$SHOTS/stall.log")"
+WID=$(xdotool search --onlyvisible --name '^Present Scene$' | head -1)
+[ -n "$WID" ] || fail "stall: no scene window"
+window_geometry
+sleep 0.3
+import -window "$WID" "$SHOTS/stall-window.png" 2>/dev/null || fail "stall: screenshot failed"
+/usr/bin/convert "$SHOTS/stall-window.png" -crop "640x480+0+$((WIN_H - 480))" +repage "$SHOTS/stall.png"
+same "$SHOTS/stall.ppm" "$SHOTS/stall.png" "stall: the window does not show the surface"
+"$XCLOSE" "$WID"
+wait "$GAME_PID" || fail "stall: the scene ended with status $?"
+GAME_PID=""
 pass

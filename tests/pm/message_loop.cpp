@@ -137,6 +137,20 @@ TEST_F(MessageLoop, AnInvalidAreaFromAToolkitEventEndsTheWait)
     WinDispatchMsg(hab, &qmsg);
 }
 
+// A paint that a filtered look passes over stays on offer for the next look.
+TEST_F(MessageLoop, APaintPassedOverByAFilterIsOfferedLater)
+{
+    RECTL area{0, 0, 10, 10};
+    WinInvalidateRect(client, &area, FALSE);
+    QMSG qmsg;
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_USER, WM_USER + 10, PM_REMOVE)) << qmsg.msg;
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_USER, WM_USER + 10, PM_REMOVE)) << qmsg.msg;
+    ASSERT_TRUE(WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE));
+    EXPECT_EQ(qmsg.msg, static_cast<ULONG>(WM_PAINT));
+    WinDispatchMsg(hab, &qmsg);
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE)) << qmsg.msg;
+}
+
 // A nested loop runs inside the outer loop's wait (a dialog opened from a
 // toolkit event) and ends with a message still queued: the outer wait must
 // take it without anyone telling it again.

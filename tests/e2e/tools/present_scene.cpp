@@ -1,11 +1,13 @@
 // A fixed scene drawn through the real layer, for comparing what reaches the
 // screen with the surface on every presenting path. It opens a 640 x 480
-// client in a frame titled "Present Scene", draws 40 frames of moving lines,
-// pels and boxes on a 31 ms timer (each frame erases the last one's lines in
-// black first, as the game does), then writes the surface to the PPM file
-// named by its argument and prints "ready". It ends on a close request.
-// Usage: present_scene <surface.ppm>
+// client in a frame titled "Present Scene", draws 40 frames (or as many as
+// its second argument says) of moving lines, pels and boxes on a 31 ms timer
+// (each frame erases the last one's lines in black first, as the game does),
+// printing "frame N" after each, then writes the surface to the PPM file
+// named by its first argument and prints "ready". It ends on a close request.
+// Usage: present_scene <surface.ppm> [frames]
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "pm/os2.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr LONG clientWidth = 640;
 constexpr LONG clientHeight = 480;
-constexpr int frames = 40;
+int frames = 40;
 constexpr int lines = 24;
 constexpr LONG colours[] = {CLR_RED, CLR_GREEN, CLR_BLUE, CLR_YELLOW, CLR_PINK, CLR_CYAN, CLR_WHITE, CLR_PALEGRAY};
 
@@ -90,6 +92,8 @@ MRESULT EXPENTRY SceneWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (frame < frames) {
             draw_frame(hwnd);
             ++frame;
+            std::printf("frame %d\n", frame);
+            std::fflush(stdout);
         }
         if (frame == frames) {
             ++frame;
@@ -113,11 +117,12 @@ MRESULT EXPENTRY SceneWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: present_scene <surface.ppm>\n");
+    if (argc < 2 || argc > 3 || (argc == 3 && std::atoi(argv[2]) <= 0)) {
+        std::fprintf(stderr, "usage: present_scene <surface.ppm> [frames]\n");
         return 2;
     }
     dumpPath = argv[1];
+    if (argc == 3) frames = std::atoi(argv[2]);
     hab = WinInitialize(0);
     HMQ hmq = WinCreateMsgQueue(hab, 0);
     WinRegisterClass(hab, "PresentScene", SceneWndProc, 0, 0);
