@@ -38,9 +38,14 @@ constexpr PadButton padButtons[] = {
     {  SDL_CONTROLLER_BUTTON_B,     GPB_B },
 };
 
+// With no controller connected, the watch only looks out for one coming, at
+// this pace: a fast timer would wake an idle or paused game for nothing.
+constexpr int idleLookMs = 500;
+
 struct Watch {
     HWND hwnd = 0;
     QTimer* timer = nullptr;
+    int ms = 0;  // the pace while a controller is connected
     bool started = false;  // SDL's subsystem is ours to quit
     std::vector<SDL_GameController*> pads;
     int devicesSeen = -1;  // device count at the last look for new controllers
@@ -118,6 +123,13 @@ void answer_box(QMessageBox* box, USHORT pressed)
     }
 }
 
+void keep_pace()
+{
+    const int pace = watch.pads.empty() ? std::max(idleLookMs, watch.ms) : watch.ms;
+    if (watch.timer->interval() != pace)
+        watch.timer->setInterval(pace);
+}
+
 void poll()
 {
     if (!window_slot(watch.hwnd)) {
@@ -126,6 +138,7 @@ void poll()
     }
     SDL_GameControllerUpdate();
     follow_pads();
+    keep_pace();
     const USHORT now = held_buttons();
     const auto pressed = static_cast<USHORT>(now & ~watch.held);
     watch.held = now;
@@ -161,7 +174,9 @@ BOOL PmWatchGamepads(HWND hwnd, ULONG ms)
     SDL_GameControllerUpdate();
     follow_pads();
     watch.held = held_buttons();
-    watch.timer->start(static_cast<int>(std::max<ULONG>(ms, 1)));
+    watch.ms = static_cast<int>(std::clamp<ULONG>(ms, 1, 60000));
+    keep_pace();
+    watch.timer->start();
     return TRUE;
 }
 
@@ -192,4 +207,9 @@ void PmPollGamepads()
 {
     if (watch.timer)
         poll();
+}
+
+ULONG PmQueryGamepadWatchPeriod()
+{
+    return watch.timer && watch.timer->isActive() ? static_cast<ULONG>(watch.timer->interval()) : 0;
 }

@@ -24,7 +24,8 @@
 
 // Starts reading the controllers every `ms` milliseconds, from the program's
 // own message loop (its waits included, so also while the game's timer is
-// stopped or a modal dialog runs) and sends what is pressed to `hwnd`. A
+// stopped or a modal dialog runs) and sends what is pressed to `hwnd`; while
+// no controller is connected it only looks out for one twice a second. A
 // second call moves the watch to another window. FALSE when SDL's
 // game-controller subsystem cannot start; the game then has no such buttons
 // and no rumble. The watch ends with the window or with

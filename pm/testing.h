@@ -34,6 +34,8 @@ void PmSetPointerRestTime(ULONG ms);
 // Reads the game controllers now, as the watch's next tick would
 // (PmWatchGamepads); nothing when no watch runs.
 void PmPollGamepads();
+// The watch's pace in ms now; 0 when no watch runs.
+ULONG PmQueryGamepadWatchPeriod();
 // Whether the looping sound `effect` is held (sound_hold); FALSE while the
 // audio device is closed.
 BOOL PmQuerySoundHeld(int effect);

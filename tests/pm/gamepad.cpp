@@ -101,4 +101,25 @@ TEST_F(Gamepads, APadPluggedInAsAnotherGoesIsRead)
     EXPECT_EQ(presses(), Presses{GPB_BACK});
 }
 
+// Without a controller the watch only looks out for one now and then, so
+// that an idle or paused game is not woken at the pace of play; a pad that
+// comes brings the pace back.
+TEST_F(Gamepads, WithoutAPadTheWatchOnlyLooksOutForOne)
+{
+    ASSERT_TRUE(PmWatchGamepads(w.client, 31));
+    EXPECT_EQ(PmQueryGamepadWatchPeriod(), 500u);
+    SDL_Joystick* pad = plug_in();
+    EXPECT_EQ(presses(), Presses{});
+    EXPECT_EQ(PmQueryGamepadWatchPeriod(), 31u);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+    EXPECT_EQ(presses(), Presses{GPB_START});
+    SDL_JoystickClose(pad);
+    pads.clear();
+    SDL_JoystickDetachVirtual(0);
+    EXPECT_EQ(presses(), Presses{});
+    EXPECT_EQ(PmQueryGamepadWatchPeriod(), 500u);
+    PmStopWatchingGamepads();
+    EXPECT_EQ(PmQueryGamepadWatchPeriod(), 0u);
+}
+
 }  // namespace
