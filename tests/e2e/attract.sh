@@ -6,7 +6,6 @@
 # of the next start.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
-trap '[ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"' EXIT
 
 # saveOnExit 1, detail 201, language 3 (German), then the default bindings.
 SETTINGS_GERMAN="\

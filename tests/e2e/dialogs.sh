@@ -5,7 +5,6 @@
 # Hiscore.bin after exit.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
-trap '[ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"' EXIT
 
 # find_dialog TITLE: waits for a visible window of that title; sets DLG.
 find_dialog() {

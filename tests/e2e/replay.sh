@@ -5,7 +5,6 @@
 # changes neither file.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
-trap '[ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"' EXIT
 
 # The label's colour (dark grey), which nothing else in the field has.
 LABEL=808080

@@ -14,22 +14,39 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # Re-executes the calling script inside a fresh X server, of the size the
 # script set in SCREEN_W and SCREEN_H before the call (1280 x 1024 otherwise).
+# There, every temporary folder the script and its tools make lies in one
+# scratch folder of its own (TMPDIR), which goes at the script's exit with
+# every process the script started, whether it passed, failed or broke off.
 in_xvfb() {
     if [ -z "${QUARN_IN_XVFB:-}" ]; then
         QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24" bash "$0" "$QUARN" "$XCLOSE"
     fi
+    SCRATCH=$(mktemp -d)
+    export TMPDIR=$SCRATCH
+    trap clean_up EXIT
+}
+
+# Ends the game, the window manager and whatever else the script left
+# running, and removes the scratch folder; once is enough.
+clean_up() {
+    local job
+    for job in $(jobs -p); do
+        kill "$job" 2>/dev/null
+        wait "$job" 2>/dev/null
+    done
+    GAME_PID=""
+    [ -n "${SCRATCH:-}" ] && rm -rf "$SCRATCH"
+    SCRATCH=""
 }
 
 fail() {
     echo "FAIL: $*"
-    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
-    stop_window_manager
+    clean_up
     echo "0 passed, 1 failed"
     exit 1
 }
 
 pass() {
-    stop_window_manager
     echo "1 passed, 0 failed"
     exit 0
 }
@@ -37,9 +54,10 @@ pass() {
 # Starts Openbox on the display with a private configuration (one desktop,
 # no key or mouse bindings of its own; with a height in pels as the argument,
 # that much room kept free at the bottom of the screen, as a panel keeps it)
-# and waits until it manages the screen. Sets WM_PID; stop_window_manager, run at exit, ends it.
+# and waits until it manages the screen. The script's exit ends it.
 start_window_manager() {
-    WM_DIR=$(mktemp -d)
+    local dir pid waited=0
+    dir=$(mktemp -d)
     printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
         '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
         '  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>' \
@@ -48,27 +66,15 @@ start_window_manager() {
         "  <margins><bottom>${1:-0}</bottom></margins>" \
         '  <keyboard/>' \
         '  <mouse/>' \
-        '</openbox_config>' > "$WM_DIR/rc.xml"
-    openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/openbox.log" 2>&1 &
-    WM_PID=$!
-    trap stop_window_manager EXIT
-    local waited=0
+        '</openbox_config>' > "$dir/rc.xml"
+    openbox --sm-disable --config-file "$dir/rc.xml" > "$dir/openbox.log" 2>&1 &
+    pid=$!
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-        kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log"; WM_PID=""; fail "openbox ended"; }
+        kill -0 "$pid" 2>/dev/null || { cat "$dir/openbox.log"; fail "openbox ended"; }
         waited=$((waited + 1))
         [ $waited -gt 200 ] && fail "openbox does not manage the screen"
         sleep 0.05
     done
-}
-
-stop_window_manager() {
-    if [ -n "${WM_PID:-}" ]; then
-        kill "$WM_PID" 2>/dev/null
-        wait "$WM_PID" 2>/dev/null
-    fi
-    [ -n "${WM_DIR:-}" ] && rm -rf "$WM_DIR"
-    WM_PID=""
-    WM_DIR=""
 }
 
 # decorated_geometry ID: window ID with the decorations the window manager
