@@ -6,37 +6,9 @@
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
-# find_dialog TITLE: waits for a visible window of that title; sets DLG.
-find_dialog() {
-    DLG=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
-        fail "no visible window titled $1"
-    [ -n "$DLG" ] || fail "no window id for $1"
-}
-
-# expect_gone TITLE: the window of that title is no longer shown.
-expect_gone() {
-    local waited=0
-    while [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-        [ $waited -gt 50 ] && fail "$1 is still shown"
-    done
-}
-
-# expect_focus_back WHAT: the game window has the keyboard again within 5 s
-# of a dialog closing.
-expect_focus_back() {
-    local waited=0
-    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-        [ $waited -gt 50 ] && fail "the game window did not get the focus back after $1"
-    done
-}
-
 start_game
 key alt+h
-sleep 0.5
+wait_until 50 find_popup || fail "Alt+H opened no menu"
 xdotool key a
 find_dialog "About Quarn"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true

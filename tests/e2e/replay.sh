@@ -14,33 +14,32 @@ play_until_name_dialog
 [ -n "$DLG" ] || fail "no game ended in the first row"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
 xdotool key Return
-waited=0
-until [ -s "$WORK_DIR/Replay.bin" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ $waited -gt 50 ] && fail "no Replay.bin after the name entry"
-done
+wait_until 50 test -s "$WORK_DIR/Replay.bin" || fail "no Replay.bin after the name entry"
 [ "$(head -c 8 "$WORK_DIR/Replay.bin")" = "QuarnRpl" ] || fail "Replay.bin does not start with its magic"
 key ctrl+x
 expect_exit 0
 cp "$WORK_DIR/Replay.bin" "$WORK_DIR/replay.before"
 cp "$WORK_DIR/Hiscore.bin" "$WORK_DIR/hiscore.before"
 
+# label_in FILE: the replay's label at the top of the field in FILE;
+# label_shown: in a fresh screenshot.
+label_in() {
+    [ "$(count_color "$1" "$LABEL" "$(page_crop 0 1800 2000 2000)")" -gt 50 ]
+}
+label_shown() {
+    screenshot "$WORK_DIR/shot.png"
+    label_in "$WORK_DIR/shot.png"
+}
+
 # The next start offers the game, and Ctrl+W shows it moving.
 start_game_in_work_dir
 window_geometry
-top=$(page_crop 0 1800 2000 2000)
 key ctrl+w
-sleep 1.5
-screenshot "$WORK_DIR/watch1.png"
-sleep 0.5
-screenshot "$WORK_DIR/watch2.png"
-[ "$(count_color "$WORK_DIR/watch1.png" "$LABEL" "$top")" -gt 50 ] || fail "no replay label at the top of the field"
-changed=$(/usr/bin/compare -metric AE "$WORK_DIR/watch1.png" "$WORK_DIR/watch2.png" null: 2>&1 >/dev/null)
-awk -v n="${changed%% *}" 'BEGIN { exit !(n + 0 > 0) }' || fail "the replay does not move ($changed pels changed)"
+wait_until 50 label_shown || fail "no replay label at the top of the field"
+expect_running "the replay does not move"
 
 # Still running, with its label, when Esc comes.
-[ "$(count_color "$WORK_DIR/watch2.png" "$LABEL" "$top")" -gt 50 ] || fail "the replay ended by itself too soon"
+label_in "$WORK_DIR/running.png" || fail "the replay ended by itself too soon"
 key Escape
 wait_for_title_alone || fail "Esc did not bring the title back"
 expect_no_colour "the label outlived the replay" "$LABEL" "$(client_crop)"
