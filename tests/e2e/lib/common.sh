@@ -140,12 +140,13 @@ start_with_empty_table() {
 }
 
 # Turning, thrusting and firing all the time: rocks are shot and rammed
-# until the last ship is gone. A game that ends without a point, or that
-# runs on, is followed by another, for at most 100 s in all. Sets DLG to the
-# name dialog, empty when none came.
+# until the last ship is gone. A game that ends without a point (the title
+# is back without a dialog), or that runs on, is followed by another, for at
+# most 100 s in all. Sets DLG to the name dialog, empty when none came.
 play_until_name_dialog() {
     DLG=""
     local started=$SECONDS attempt
+    window_geometry
     while [ -z "$DLG" ] && [ $((SECONDS - started)) -lt 100 ]; do
         key ctrl+n
         sleep 1
@@ -155,6 +156,8 @@ play_until_name_dialog() {
         while [ $((SECONDS - attempt)) -lt 30 ] && [ $((SECONDS - started)) -lt 100 ]; do
             DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
             [ -n "$DLG" ] && break
+            screenshot "$WORK_DIR/playing.png"
+            title_alone "$WORK_DIR/playing.png" && break
             sleep 0.5
         done
         xdotool keyup Up keyup Left keyup space
