@@ -1,8 +1,9 @@
 #!/bin/bash
-# A game that takes the first row of the table leaves Replay.bin beside
-# Hiscore.bin. After a restart, Ctrl+W plays that game back: the field moves
-# under the label at its top; Esc brings the title back, and the watching
-# changes neither file.
+# A finished game whose score takes the first row of the table asks for the
+# player's name; the name typed there is in Hiscore.bin after exit, and the
+# game lies in Replay.bin beside it. After a restart, Ctrl+W plays that game
+# back: the field moves under the label at its top; Esc brings the title
+# back, and the watching changes neither file.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
@@ -11,13 +12,20 @@ LABEL=808080
 
 start_with_empty_table
 play_until_name_dialog
-[ -n "$DLG" ] || fail "no game ended in the first row"
+[ -n "$DLG" ] || fail "no name dialog after the game"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
+sleep 0.3
+# Space, Left and Up were held as the dialog opened: they type nothing.
+xdotool type --delay 50 "Tester"
 xdotool key Return
+expect_gone "New Hi-Score!"
+expect_focus_back "the name entry"
 wait_until 50 test -s "$WORK_DIR/Replay.bin" || fail "no Replay.bin after the name entry"
 [ "$(head -c 8 "$WORK_DIR/Replay.bin")" = "QuarnRpl" ] || fail "Replay.bin does not start with its magic"
-key ctrl+x
+xdotool key --clearmodifiers ctrl+x
 expect_exit 0
+name=$(head -c 12 "$WORK_DIR/Hiscore.bin" | tr -d '\0')
+[ "$name" = "Tester" ] || fail "the first row of Hiscore.bin is named '$name'"
 cp "$WORK_DIR/Replay.bin" "$WORK_DIR/replay.before"
 cp "$WORK_DIR/Hiscore.bin" "$WORK_DIR/hiscore.before"
 
