@@ -46,9 +46,16 @@ key ctrl+w
 wait_until 50 label_shown || fail "no replay label at the top of the field"
 expect_running "the replay does not move"
 
-# Still running, with its label, when Esc comes.
+# Still running, with its label, when Esc comes; Esc ends it at once: the
+# label is gone within 2 s, well before even the shortest game would end by
+# itself (its intro and the game-over countdown alone last 5.5 s).
 label_in "$WORK_DIR/running.png" || fail "the replay ended by itself too soon"
 key Escape
+pressed=$(date +%s%N)
+while label_shown; do
+    [ $(($(date +%s%N) - pressed)) -lt 2000000000 ] || fail "Esc did not end the replay"
+    sleep 0.1
+done
 wait_for_title_alone || fail "Esc did not bring the title back"
 expect_no_colour "the label outlived the replay" "$LABEL" "$(client_crop)"
 key ctrl+x
