@@ -67,6 +67,7 @@ void BM_PlayTicksRecordedOrNot(benchmark::State& state)
     constexpr unsigned ticks = 200000;
     double seconds = 0.0;
     double games = 0.0;
+    const auto wallClock = levelClock;
     levelClock = counting_clock;
     for (auto _ : state) {
         gameState = STATE_TITLE;
@@ -92,6 +93,7 @@ void BM_PlayTicksRecordedOrNot(benchmark::State& state)
     state.counters["ticks_per_second"] = ticks * static_cast<double>(state.iterations()) / seconds;
     state.counters["games"] = games;
     quit_game_or_replay();
+    levelClock = wallClock;
     hold_on_joystick(0);
     close_bench_client(client);
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Builds the game (installing what is missing) and starts it. The high-score
-# and settings files are kept in the directory the game is started from.
+# Builds the game (installing what is missing) and starts it. The game's
+# files (high scores, settings, Quarn.ini, the best game) are kept in the
+# directory it is started from.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"

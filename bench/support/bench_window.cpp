@@ -1,12 +1,12 @@
 #include "bench/support/bench_window.h"
 
+#include <deque>
+#include <string>
+#include <utility>
+
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "objects/trig.h"
-
-#include <string>
-#include <utility>
-#include <deque>
 
 namespace {
 

@@ -6,7 +6,6 @@
 # of the next start.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
-trap '[ -n "${WORK_DIR:-}" ] && rm -rf "$WORK_DIR"' EXIT
 
 # saveOnExit 1, detail 201, language 3 (German), then the default bindings.
 SETTINGS_GERMAN="\
@@ -26,6 +25,11 @@ menu_bar_text() {
     /usr/bin/convert "$WORK_DIR/menu.png" -crop "400x$((WIN_H - 700))+0+0" +repage -resize 300% \
         -colorspace Gray -negate "$WORK_DIR/menu-big.png" 2>/dev/null
     tesseract "$WORK_DIR/menu-big.png" - 2>/dev/null | tr '\n' ' '
+}
+# menu_bar_reads WORD: the menu bar reads WORD among its items; sets BAR.
+menu_bar_reads() {
+    BAR=$(menu_bar_text)
+    echo "$BAR" | grep -q "$1"
 }
 
 start_game
@@ -54,9 +58,7 @@ sleep 0.3
 key l
 sleep 0.3
 key g
-sleep 0.5
-bar=$(menu_bar_text)
-echo "$bar" | grep -q "Spiel" || fail "German not chosen: the menu bar reads '$bar'"
+wait_until 50 menu_bar_reads "Spiel" || fail "German not chosen: the menu bar reads '$BAR'"
 
 key ctrl+x
 expect_exit 0
@@ -70,8 +72,7 @@ files=$(ls "$WORK_DIR" | grep -v -e '\.png$' -e '^out\.log$' | tr '\n' ' ')
 
 # The next start in the same directory is in German.
 start_game_in_work_dir
-bar=$(menu_bar_text)
-echo "$bar" | grep -q "Optionen" || fail "the second start is not in German: the menu bar reads '$bar'"
+menu_bar_reads "Optionen" || fail "the second start is not in German: the menu bar reads '$BAR'"
 key ctrl+x
 expect_exit 0
 same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_GERMAN" || fail "Daruzov2.cfg changed at the second exit"

@@ -16,16 +16,10 @@ FREE_H=$((SCREEN_H - PANEL))
 start_window_manager "$PANEL"
 start_game
 
-# open_menu KEYS: the menu that KEYS open is shown (a popup of the game's).
+# open_menu KEYS: the menu that KEYS open is shown within 5 s.
 open_menu() {
-    local before waited=0
-    before=$(xdotool search --onlyvisible --classname quarn 2>/dev/null | wc -l)
     key "$1"
-    until [ "$(xdotool search --onlyvisible --classname quarn 2>/dev/null | wc -l)" -gt "$before" ]; do
-        sleep 0.05
-        waited=$((waited + 1))
-        [ $waited -gt 100 ] && fail "$1 opened no menu"
-    done
+    wait_until 50 find_popup || fail "$1 opened no menu"
 }
 
 # about_box_fixed_and_centred: Help -> About over the running game opens
@@ -35,8 +29,8 @@ about_box_fixed_and_centred() {
     open_menu alt+h
     xdotool key a
     local about hints allowed
-    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Quarn$' | head -1) ||
-        fail "no About box"
+    find_dialog "About Quarn"
+    about=$DLG
     allowed=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
     echo "$allowed" | grep -q MAXIMIZE && fail "the About box can be maximised: $allowed"
     hints=$(xprop -id "$about" WM_NORMAL_HINTS)
@@ -55,12 +49,7 @@ about_box_fixed_and_centred() {
         [ $((OUT_Y + OUT_H)) -le "$SCREEN_H" ] || fail "the About box is not on the screen"
 
     xdotool key Return
-    local waited=0
-    while [ -n "$(xdotool search --onlyvisible --name '^About Quarn$' 2>/dev/null)" ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-        [ $waited -gt 50 ] && fail "the About box is still shown"
-    done
+    expect_gone "About Quarn"
 }
 
 # frame_placed: the frame with its decorations is where it belongs.
@@ -73,26 +62,16 @@ frame_placed() {
 }
 # The window manager decorates the window once it is shown, and the frame
 # then fits itself to the decorations.
-placed=""
-for _ in $(seq 50); do
-    frame_placed && { placed=yes; break; }
-    sleep 0.1
-done
-[ -n "$placed" ] || fail "frame ${FRAME_W}x${FRAME_H} at ($FRAME_X, $FRAME_Y) with decorations ($FRAME_EXTENTS);" \
+wait_until 50 frame_placed || fail "frame ${FRAME_W}x${FRAME_H} at ($FRAME_X, $FRAME_Y) with decorations ($FRAME_EXTENTS);" \
     "expected 1024x$FREE_H at ($(((SCREEN_W - 1024) / 2)), 0) with a title bar"
 
 key ctrl+n
 sleep 1  # past the level intro, rocks move on every tick
-key alt+g
-sleep 0.3
+open_menu alt+g
 expect_frozen "behind the open Game menu"
 key Escape
-sleep 0.3
-screenshot "$WORK_DIR/running1.png"
-sleep 0.5
-screenshot "$WORK_DIR/running2.png"
-/usr/bin/compare -metric AE "$WORK_DIR/running1.png" "$WORK_DIR/running2.png" null: 2>/dev/null &&
-    fail "the game does not run on after the menu closed"
+wait_until 50 no_popup || fail "Esc left the Game menu open"
+expect_running "the game does not run on after the menu closed"
 
 about_box_fixed_and_centred
 

@@ -51,29 +51,17 @@ usual_window() {
 }
 
 # The window as it stands once the window manager has done with it: the
-# same state twice in a row.
+# same state twice in a row (or the last one seen after 10 s).
 settled_state() {
-    local last now
+    local last now tries=0
     now=$(window_state)
-    until [ "$now" = "$last" ]; do
+    until [ "$now" = "$last" ] || [ $tries -ge 33 ]; do
         sleep 0.3
         last=$now
         now=$(window_state)
+        tries=$((tries + 1))
     done
     echo "$now"
-}
-
-# menu_shown WINDOW: a screenshot of WINDOW shows light pels where the menu
-# bar's labels stand; menu_hidden: it shows only black there.
-menu_level() {
-    import -window "$1" "$WORK_DIR/menu.png" 2>/dev/null || fail "no screenshot of $1"
-    max_level "$WORK_DIR/menu.png" "600x10+100+6"
-}
-menu_shown() {
-    [ "$(menu_level "$1")" -gt 150 ]
-}
-menu_hidden() {
-    [ "$(menu_level "$1")" -eq 0 ]
 }
 
 # expect_full WHAT: full screen, and within 3 s no menu bar at the top of

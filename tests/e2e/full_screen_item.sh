@@ -7,14 +7,15 @@ start_window_manager
 
 labels=("Full Screen" "Pantalla completa" "Volledig scherm" "Vollbild" "Plein ecran" "Schermo intero")
 
-# The game's open menu: its one visible window that the window manager
-# does not manage; sets POPUP, false while there is none.
-find_popup() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && { POPUP=$w; return 0; }
-    done
-    return 1
+# menu_reads L: the open menu, as OCR reads it (in TEXT), holds a line with
+# the item's text in language L and F11 beside it.
+menu_reads() {
+    find_popup || return 1
+    import -window "$POPUP" "$WORK_DIR/options$1.png" 2>/dev/null || return 1
+    /usr/bin/convert "$WORK_DIR/options$1.png" -resize 300% -colorspace Gray "$WORK_DIR/options$1-big.png"
+    TEXT=$(tesseract "$WORK_DIR/options$1-big.png" - 2>/dev/null)
+    # The digit 1 of the menu font reads as 1 or l.
+    echo "$TEXT" | grep -Eq "^${labels[$1]} +F[1lI]{2}$"
 }
 
 # The menu is read in the language of the start and then in each other one,
@@ -26,13 +27,8 @@ for l in 0 1 2 3 4 5; do
     [ "$l" -gt 0 ] && key alt+o Down Down Right "${downs[@]}" Return
     key alt+o
     wait_until 50 find_popup || fail "language $l: Alt+O opens no menu"
-    sleep 0.2
-    import -window "$POPUP" "$WORK_DIR/options$l.png" 2>/dev/null || fail "language $l: no screenshot of the menu"
-    /usr/bin/convert "$WORK_DIR/options$l.png" -resize 300% -colorspace Gray "$WORK_DIR/options$l-big.png"
-    text=$(tesseract "$WORK_DIR/options$l-big.png" - 2>/dev/null)
-    # The digit 1 of the menu font reads as 1 or l.
-    echo "$text" | grep -Eq "^${labels[$l]} +F[1lI]{2}$" ||
-        fail "language $l: no line '${labels[$l]} F11' in the menu, which reads: $(echo "$text" | tr '\n' '|')"
+    wait_until 50 menu_reads "$l" ||
+        fail "language $l: no line '${labels[$l]} F11' in the menu, which reads: $(echo "$TEXT" | tr '\n' '|')"
     key Escape Escape
 done
 key ctrl+x

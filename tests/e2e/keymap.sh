@@ -28,7 +28,6 @@ le32() {
 
 start_game
 window_geometry
-trap 'rm -rf "$WORK_DIR"' EXIT
 
 key alt+o
 sleep 0.3

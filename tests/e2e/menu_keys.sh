@@ -16,16 +16,13 @@ done
 
 key ctrl+n
 # The ship shows from the intro on, before anything can collide with it.
-sleep 0.4
-expect_colour "Ctrl+N: no red ship at the centre" FF0000 "$(centre_crop)"
+wait_for_colour "Ctrl+N: no red ship at the centre" FF0000 "$(centre_crop)"
 
 key ctrl+p
-sleep 0.5
 expect_frozen "Ctrl+P"
 
 key ctrl+q
-sleep 1
-expect_no_colour "Ctrl+Q: the ship is still shown" FF0000 "$(client_crop)"
+wait_for_no_colour "Ctrl+Q: the ship is still shown" FF0000 "$(client_crop)"
 
 key ctrl+x
 expect_exit 0

@@ -6,7 +6,6 @@
 in_xvfb
 
 WORK_DIR=$(mktemp -d)
-trap 'rm -rf "$WORK_DIR"' EXIT
 # saveOnExit 1, detail 201, language 0; the binding block: version 1, the
 # default keys, mouse control 1 with mouse inputs left, right, up, button 1,
 # no joystick and the default joystick inputs. Little-endian 32-bit values.

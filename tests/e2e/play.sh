@@ -8,21 +8,17 @@ start_game
 window_geometry
 
 key ctrl+n
-sleep 0.3
-expect_colour "no yellow level message" FFFF00 "$(client_crop)"
+wait_for_colour "no yellow level message" FFFF00 "$(client_crop)"
 
 # Still within the intro, where nothing can collide yet.
-sleep 0.1
 expect_colour "no red ship at the centre" FF0000 "$(centre_crop)"
 
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
 xdotool keydown space
-sleep 0.4
-expect_colour "no pink shots while Space is held" FF00FF "$(client_crop)"
+wait_for_colour "no pink shots while Space is held" FF00FF "$(client_crop)"
 xdotool keyup space
 
 key ctrl+p
-sleep 0.5
 expect_frozen "pause"
 
 key ctrl+x

@@ -29,7 +29,6 @@ expect_exit 0
 rm -rf "$WORK_DIR"
 
 SHOTS=$(mktemp -d)
-trap 'rm -rf "$SHOTS"' EXIT
 
 # scene PATH [ENV...]: draws the scene with the environment given, expects
 # the path PATH in its report, and leaves the client's picture in

@@ -46,8 +46,7 @@ plays_quietly() {
     key ctrl+n
     sleep 0.3
     xdotool keydown space
-    sleep 0.4
-    expect_colour "$1: no pink shots while Space is held" FF00FF "$(client_crop)"
+    wait_for_colour "$1: no pink shots while Space is held" FF00FF "$(client_crop)"
     xdotool keyup space
     key ctrl+x
     expect_exit 0

@@ -14,22 +14,39 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # Re-executes the calling script inside a fresh X server, of the size the
 # script set in SCREEN_W and SCREEN_H before the call (1280 x 1024 otherwise).
+# There, every temporary folder the script and its tools make lies in one
+# scratch folder of its own (TMPDIR), which goes at the script's exit with
+# every process the script started, whether it passed, failed or broke off.
 in_xvfb() {
     if [ -z "${QUARN_IN_XVFB:-}" ]; then
         QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24" bash "$0" "$QUARN" "$XCLOSE"
     fi
+    SCRATCH=$(mktemp -d)
+    export TMPDIR=$SCRATCH
+    trap clean_up EXIT
+}
+
+# Ends the game, the window manager and whatever else the script left
+# running, and removes the scratch folder; once is enough.
+clean_up() {
+    local job
+    for job in $(jobs -p); do
+        kill "$job" 2>/dev/null
+        wait "$job" 2>/dev/null
+    done
+    GAME_PID=""
+    [ -n "${SCRATCH:-}" ] && rm -rf "$SCRATCH"
+    SCRATCH=""
 }
 
 fail() {
     echo "FAIL: $*"
-    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
-    stop_window_manager
+    clean_up
     echo "0 passed, 1 failed"
     exit 1
 }
 
 pass() {
-    stop_window_manager
     echo "1 passed, 0 failed"
     exit 0
 }
@@ -37,9 +54,10 @@ pass() {
 # Starts Openbox on the display with a private configuration (one desktop,
 # no key or mouse bindings of its own; with a height in pels as the argument,
 # that much room kept free at the bottom of the screen, as a panel keeps it)
-# and waits until it manages the screen. Sets WM_PID; stop_window_manager, run at exit, ends it.
+# and waits until it manages the screen. The script's exit ends it.
 start_window_manager() {
-    WM_DIR=$(mktemp -d)
+    local dir pid waited=0
+    dir=$(mktemp -d)
     printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
         '<openbox_config xmlns="http://openbox.org/3.4/rc">' \
         '  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>' \
@@ -48,27 +66,15 @@ start_window_manager() {
         "  <margins><bottom>${1:-0}</bottom></margins>" \
         '  <keyboard/>' \
         '  <mouse/>' \
-        '</openbox_config>' > "$WM_DIR/rc.xml"
-    openbox --sm-disable --config-file "$WM_DIR/rc.xml" > "$WM_DIR/openbox.log" 2>&1 &
-    WM_PID=$!
-    trap stop_window_manager EXIT
-    local waited=0
+        '</openbox_config>' > "$dir/rc.xml"
+    openbox --sm-disable --config-file "$dir/rc.xml" > "$dir/openbox.log" 2>&1 &
+    pid=$!
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-        kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log"; WM_PID=""; fail "openbox ended"; }
+        kill -0 "$pid" 2>/dev/null || { cat "$dir/openbox.log"; fail "openbox ended"; }
         waited=$((waited + 1))
         [ $waited -gt 200 ] && fail "openbox does not manage the screen"
         sleep 0.05
     done
-}
-
-stop_window_manager() {
-    if [ -n "${WM_PID:-}" ]; then
-        kill "$WM_PID" 2>/dev/null
-        wait "$WM_PID" 2>/dev/null
-    fi
-    [ -n "${WM_DIR:-}" ] && rm -rf "$WM_DIR"
-    WM_PID=""
-    WM_DIR=""
 }
 
 # decorated_geometry ID: window ID with the decorations the window manager
@@ -113,7 +119,8 @@ start_game_in_work_dir() {
 }
 
 # wait_until TENTHS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
-# false when it has not within TENTHS tenths of a second.
+# false when it has not after TENTHS tries (TENTHS tenths of a second, and
+# the time the tries themselves take).
 wait_until() {
     local tenths=$1 waited=0
     shift
@@ -133,12 +140,13 @@ start_with_empty_table() {
 }
 
 # Turning, thrusting and firing all the time: rocks are shot and rammed
-# until the last ship is gone. A game that ends without a point, or that
-# runs on, is followed by another, for at most 100 s in all. Sets DLG to the
-# name dialog, empty when none came.
+# until the last ship is gone. A game that ends without a point (the title
+# is back without a dialog), or that runs on, is followed by another, for at
+# most 100 s in all. Sets DLG to the name dialog, empty when none came.
 play_until_name_dialog() {
     DLG=""
     local started=$SECONDS attempt
+    window_geometry
     while [ -z "$DLG" ] && [ $((SECONDS - started)) -lt 100 ]; do
         key ctrl+n
         sleep 1
@@ -148,10 +156,50 @@ play_until_name_dialog() {
         while [ $((SECONDS - attempt)) -lt 30 ] && [ $((SECONDS - started)) -lt 100 ]; do
             DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
             [ -n "$DLG" ] && break
+            screenshot "$WORK_DIR/playing.png"
+            title_alone "$WORK_DIR/playing.png" && break
             sleep 0.5
         done
         xdotool keyup Up keyup Left keyup space
     done
+}
+
+# find_dialog TITLE: waits 10 s at most for a visible window of that title;
+# sets DLG.
+find_dialog() {
+    DLG=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
+        fail "no visible window titled $1"
+    [ -n "$DLG" ] || fail "no window id for $1"
+}
+
+# expect_gone TITLE: the window of that title is no longer shown within 5 s.
+expect_gone() {
+    wait_until 50 not_shown "$1" || fail "$1 is still shown"
+}
+not_shown() {
+    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
+}
+
+# expect_focus_back WHAT: the game window has the keyboard again within 5 s
+# of a dialog closing.
+expect_focus_back() {
+    wait_until 50 game_has_focus || fail "the game window did not get the focus back after $1"
+}
+game_has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ]
+}
+
+# The game's open menu: its one visible window that no window manager
+# manages; sets POPUP, false while there is none.
+find_popup() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && { POPUP=$w; return 0; }
+    done
+    return 1
+}
+no_popup() {
+    ! find_popup
 }
 
 # Waits for the game to end and checks its exit status.
@@ -189,6 +237,19 @@ window_geometry() {
     MAP_STATE=$(echo "$info" | awk '/Map State/ {print $3}')
 }
 
+# menu_shown WINDOW: a screenshot of WINDOW shows light pels where the menu
+# bar's labels stand; menu_hidden: it shows only black there.
+menu_level() {
+    import -window "$1" "$WORK_DIR/menu.png" 2>/dev/null || fail "no screenshot of $1"
+    max_level "$WORK_DIR/menu.png" "600x10+100+6"
+}
+menu_shown() {
+    [ "$(menu_level "$1")" -gt 150 ]
+}
+menu_hidden() {
+    [ "$(menu_level "$1")" -eq 0 ]
+}
+
 # count_color FILE HEX [GEOMETRY]: pixels of exactly that colour, optionally
 # inside a crop geometry such as 200x200+412+300.
 count_color() {
@@ -212,13 +273,42 @@ client_crop() {
     echo "${WIN_W}x700+0+$((WIN_H - 700))"
 }
 
-# expect_frozen WHAT: two screenshots a second apart are identical.
+# same_picture A B: the two screenshots are identical; how many pels differ
+# is in $WORK_DIR/diff.txt. other_picture A B: they differ (and both could
+# be read).
+same_picture() {
+    /usr/bin/compare -metric AE "$1" "$2" null: 2>"$WORK_DIR/diff.txt"
+}
+other_picture() {
+    same_picture "$1" "$2"
+    [ $? -eq 1 ]
+}
+
+# expect_frozen WHAT: in one of five tries, two screenshots a second apart
+# are identical (a running game changes on every tick; a pause may take a
+# moment on a busy machine).
 expect_frozen() {
     screenshot "$WORK_DIR/frozen1.png"
-    sleep 1
-    screenshot "$WORK_DIR/frozen2.png"
-    /usr/bin/compare -metric AE "$WORK_DIR/frozen1.png" "$WORK_DIR/frozen2.png" null: 2>"$WORK_DIR/diff.txt" ||
-        fail "$1: the paused game still changes ($(cat "$WORK_DIR/diff.txt") pels)"
+    for _ in 1 2 3 4 5; do
+        sleep 1
+        screenshot "$WORK_DIR/frozen2.png"
+        same_picture "$WORK_DIR/frozen1.png" "$WORK_DIR/frozen2.png" && return 0
+        mv "$WORK_DIR/frozen2.png" "$WORK_DIR/frozen1.png"
+    done
+    fail "$1: the paused game still changes ($(cat "$WORK_DIR/diff.txt") pels)"
+}
+
+# expect_running WHAT: in one of ten tries, two screenshots half a second
+# apart differ; leaves the later one in $WORK_DIR/running.png.
+expect_running() {
+    screenshot "$WORK_DIR/running0.png"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 0.5
+        screenshot "$WORK_DIR/running.png"
+        other_picture "$WORK_DIR/running0.png" "$WORK_DIR/running.png" && return 0
+        mv "$WORK_DIR/running.png" "$WORK_DIR/running0.png"
+    done
+    fail "$1: the picture stands still"
 }
 
 # The 200 x 200 pels around the centre of the client (the client is the
@@ -228,14 +318,27 @@ centre_crop() {
 }
 
 # expect_colour WHAT HEX AREA: a fresh screenshot shows pels of that colour
-# in the area; expect_no_colour: it shows none.
+# in the area; expect_no_colour: it shows none. wait_for_colour and
+# wait_for_no_colour take screenshots until one does (50 tries).
 expect_colour() {
-    screenshot "$WORK_DIR/shot.png"
-    [ "$(count_color "$WORK_DIR/shot.png" "$2" "$3")" -gt 0 ] || fail "$1"
+    shows_colour "$2" "$3" || fail "$1"
 }
 expect_no_colour() {
+    shows_no_colour "$2" "$3" || fail "$1"
+}
+wait_for_colour() {
+    wait_until 50 shows_colour "$2" "$3" || fail "$1"
+}
+wait_for_no_colour() {
+    wait_until 50 shows_no_colour "$2" "$3" || fail "$1"
+}
+shows_colour() {
     screenshot "$WORK_DIR/shot.png"
-    [ "$(count_color "$WORK_DIR/shot.png" "$2" "$3")" -eq 0 ] || fail "$1"
+    [ "$(count_color "$WORK_DIR/shot.png" "$1" "$2")" -gt 0 ]
+}
+shows_no_colour() {
+    screenshot "$WORK_DIR/shot.png"
+    [ "$(count_color "$WORK_DIR/shot.png" "$1" "$2")" -eq 0 ]
 }
 
 # page_crop LEFT BOTTOM RIGHT TOP: the crop geometry of that rectangle of the
