@@ -3,6 +3,7 @@
 // on that tree and a chosen item posts WM_COMMAND to the frame's client.
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -138,6 +139,35 @@ void menu_hidden(HWND menu)
     frame->lastMenu = menu;
     QTimer::singleShot(0, frame->widget, [frameHwnd] { end_menu_mode(frameHwnd); });
 }
+
+// Alt alone (or F10) lets the menu bar take the keyboard with an item lit
+// and no menu open: for the client that is the menus opening. The bar also
+// takes the keyboard back from a menu closing with Esc; that end goes ahead
+// and gives the keyboard to the client.
+void bar_took_keyboard(HWND bar)
+{
+    WindowSlot* frame = window_slot(window_frame_of(bar));
+    if (frame && !frame->menuOpen)
+        menu_shown(bar);
+}
+
+class BarKeyboardWatch : public QObject {
+public:
+    BarKeyboardWatch(HWND bar, QObject* parent) : QObject(parent), bar(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+            bar_took_keyboard(bar);
+        else if (event->type() == QEvent::FocusOut)
+            menu_hidden(bar);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HWND bar;
+};
 
 void item_chosen(HWND menu, USHORT id)
 {
@@ -363,6 +393,7 @@ HWND menu_create(HWND frame, ULONG id, QWidget* frameWidget)
     bar->setNativeMenuBar(false);
     bar->setFocusPolicy(Qt::NoFocus);
     HWND menu = create_menu_window(frame, frame, FID_MENU, bar);
+    bar->installEventFilter(new BarKeyboardWatch(menu, bar));
     ULONG next = 0;
     add_items(menu, *source, &next, 0);
     return menu;

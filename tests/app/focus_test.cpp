@@ -143,6 +143,29 @@ TEST_F(ShellTest, AnOpenMenuHoldsTheGameStillUntilItCloses)
     EXPECT_EQ(timer_period(), 30u);
 }
 
+// Alt alone lights the menu bar, which then has the keys: the game holds
+// still until Alt again gives them back.
+TEST_F(ShellTest, AltAloneHoldsTheGameWhileTheMenuBarHasTheKeys)
+{
+    command(101);
+    QWindow* window = main_window();
+    auto tap_alt = [window] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        pump_messages();
+    };
+    tap_alt();
+    EXPECT_EQ(menuOpen, 1);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(focusPaused, 0);
+    tap_alt();
+    EXPECT_EQ(menuOpen, 0);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(timer_period(), 30u);
+}
+
 TEST_F(ShellTest, PauseGameChosenFromTheMenuLeavesTheGamePaused)
 {
     command(101);

@@ -2,8 +2,8 @@
 # On a laptop's 1366 x 768 screen under a window manager (Openbox, keeping a
 # panel's room free at the bottom): the whole frame, decorations included, is
 # on the screen, as wide as 1024 pels allow, centred in the free part and no
-# taller than it. The game stands still behind an open menu and runs on when
-# the menu closes. The About box opens centred over the game and keeps its
+# taller than it. The game stands still behind an open menu, or while Alt
+# alone has lit the menu bar, and runs on when the menu closes. The About box opens centred over the game and keeps its
 # size: the window manager offers no maximise, and its smallest and largest
 # sizes are its size.
 . "$(dirname "$0")/lib/common.sh"
@@ -72,6 +72,12 @@ expect_frozen "behind the open Game menu"
 key Escape
 wait_until 50 no_popup || fail "Esc left the Game menu open"
 expect_running "the game does not run on after the menu closed"
+# Alt alone lights the menu bar, which then has the keys, and Alt again
+# gives them back.
+key alt
+expect_frozen "while the menu bar has the keys"
+key alt
+expect_running "the game does not run on after the menu bar let the keys go"
 
 about_box_fixed_and_centred
 

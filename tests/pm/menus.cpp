@@ -344,3 +344,41 @@ TEST_F(Menus, AltAndAMnemonicOpenTheMenuWhenTheFrameIsNotTheActiveWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// Alt alone lights the bar and gives it the keyboard with no menu open: the
+// client hears of the menus then, and of their end when the bar lets go.
+TEST_F(Menus, AltAloneOnTheBarIsAnOpenMenuForTheClient)
+{
+    auto* bar = qobject_cast<QMenuBar*>(window_slot(menu)->widget);
+    WinSetFocus(HWND_DESKTOP, w.client);
+    process_test_events();
+    seen_messages().clear();
+    auto tap_alt = [this] {
+        send_key(w.window(), QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, QString(), 56);
+        send_key(w.window(), QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier, QString(), 56);
+        process_test_events();
+    };
+    tap_alt();
+    ASSERT_EQ(QApplication::focusWidget(), bar) << "the bar holds the keyboard";
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(FID_MENU)}));
+    tap_alt();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(FID_MENU), menuEnd(FID_MENU)}));
+
+    // Into a menu from the lit bar and out with Esc: still one time in the
+    // menus, and the keyboard back with the client.
+    seen_messages().clear();
+    tap_alt();
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), 108);
+    process_test_events();
+    ASSERT_TRUE(action(1000)->menu()->isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(action(1000)->menu(), &esc);
+    process_test_events();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(FID_MENU), menuEnd(1000)}));
+}
+
+}  // namespace
