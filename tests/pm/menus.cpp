@@ -367,6 +367,14 @@ TEST_F(Menus, AltAloneOnTheBarIsAnOpenMenuForTheClient)
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
     EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(FID_MENU), menuEnd(FID_MENU)}));
 
+    // Esc lets the lit bar go as well.
+    seen_messages().clear();
+    tap_alt();
+    send_key(w.window(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), 1);
+    process_test_events();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w.client);
+    EXPECT_EQ(menu_messages(), (std::vector<ULONG>{initMenu(FID_MENU), menuEnd(FID_MENU)}));
+
     // Into a menu from the lit bar and out with Esc: still one time in the
     // menus, and the keyboard back with the client.
     seen_messages().clear();
