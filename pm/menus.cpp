@@ -140,7 +140,7 @@ void menu_hidden(HWND menu)
     QTimer::singleShot(0, frame->widget, [frameHwnd] { end_menu_mode(frameHwnd); });
 }
 
-// Alt alone (or F10) lets the menu bar take the keyboard with an item lit
+// Alt alone lets the menu bar take the keyboard with an item lit
 // and no menu open: for the client that is the menus opening. The bar also
 // takes the keyboard back from a menu closing with Esc; that end goes ahead
 // and gives the keyboard to the client.
