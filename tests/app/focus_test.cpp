@@ -127,20 +127,35 @@ void escape_from(QWidget* menu)
 
 }  // namespace
 
+namespace {
+
+// A running game held still behind the menus, the client keeping the focus.
+void expect_held_behind_the_menus()
+{
+    EXPECT_EQ(menuOpen, 1);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(timer_period(), 0u);
+    EXPECT_EQ(focusPaused, 0) << "the client keeps the focus";
+}
+
+void expect_running_again()
+{
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(menuOpen, 0);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(timer_period(), 30u);
+}
+
+}  // namespace
+
 TEST_F(ShellTest, AnOpenMenuHoldsTheGameStillUntilItCloses)
 {
     command(101);
     QWidget* menu = open_game_menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menuOpen, 1);
-    EXPECT_EQ(paused, 1);
-    EXPECT_EQ(timer_period(), 0u);
-    EXPECT_EQ(focusPaused, 0) << "the client keeps the focus";
+    expect_held_behind_the_menus();
     escape_from(menu);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(menuOpen, 0);
-    EXPECT_EQ(paused, 0);
-    EXPECT_EQ(timer_period(), 30u);
+    expect_running_again();
 }
 
 // Alt alone lights the menu bar, which then has the keys: the game holds
@@ -148,22 +163,10 @@ TEST_F(ShellTest, AnOpenMenuHoldsTheGameStillUntilItCloses)
 TEST_F(ShellTest, AltAloneHoldsTheGameWhileTheMenuBarHasTheKeys)
 {
     command(101);
-    QWindow* window = main_window();
-    auto tap_alt = [window] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(window, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &release);
-        pump_messages();
-    };
-    tap_alt();
-    EXPECT_EQ(menuOpen, 1);
-    EXPECT_EQ(paused, 1);
-    EXPECT_EQ(focusPaused, 0);
-    tap_alt();
-    EXPECT_EQ(menuOpen, 0);
-    EXPECT_EQ(paused, 0);
-    EXPECT_EQ(timer_period(), 30u);
+    press_on(main_window(), Qt::Key_Alt, Qt::AltModifier, QString());
+    expect_held_behind_the_menus();
+    press_on(main_window(), Qt::Key_Alt, Qt::AltModifier, QString());
+    expect_running_again();
 }
 
 TEST_F(ShellTest, PauseGameChosenFromTheMenuLeavesTheGamePaused)
