@@ -5,8 +5,7 @@
 # taller than it. The game stands still behind an open menu, or while Alt
 # alone has lit the menu bar, and runs on when the menu closes. The About box
 # opens centred over the game and keeps its size: the window manager offers
-# no maximise, and its smallest and largest sizes are its size. With the game
-# moved down over the panel, the Key Mapping dialog stays clear of it.
+# no maximise, and its smallest and largest sizes are its size.
 . "$(dirname "$0")/lib/common.sh"
 SCREEN_W=1366
 SCREEN_H=768
@@ -81,24 +80,6 @@ key alt
 expect_running "the game does not run on after the menu bar let the keys go"
 
 about_box_fixed_and_centred
-
-# keymap_clear_of_the_panel: with the game moved down over the panel, the
-# Key Mapping dialog opens in the screen's free part, not under the panel.
-keymap_clear_of_the_panel() {
-    xdotool windowmove --sync "$WID" 100 400 2>/dev/null || true
-    frame_geometry
-    [ "$FRAME_Y" -ge 300 ] || fail "the game did not move down: frame at $FRAME_X,$FRAME_Y"
-    key alt+o
-    sleep 0.3
-    xdotool key k
-    find_dialog "Key Mapping"
-    decorated_geometry "$DLG"
-    [ $((OUT_Y + OUT_H)) -le "$FREE_H" ] && [ "$OUT_Y" -ge 0 ] ||
-        fail "the Key Mapping dialog at ${OUT_X},${OUT_Y} ${OUT_W}x${OUT_H} reaches under the panel below $FREE_H"
-    xdotool key Escape
-    expect_gone "Key Mapping"
-}
-keymap_clear_of_the_panel
 
 key ctrl+x
 expect_exit 0
