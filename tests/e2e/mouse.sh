@@ -36,34 +36,44 @@ red_pels() {
     count_color "$WORK_DIR/$1.png" FF0000 "$SHIP_AREA"
 }
 
+# wait_for_resting_ship: two pictures a moment apart show the same red ship
+# at the centre: it does not turn while the mouse rests. Past the level
+# intro, in which the ship is drawn shrinking.
+wait_for_resting_ship() {
+    local _
+    for _ in $(seq 20); do
+        ship_mask resting1
+        sleep 0.3
+        ship_mask resting2
+        [ "$(red_pels resting2)" -gt 20 ] && [ "$(changed_pels resting1 resting2)" -eq 0 ] && return 0
+    done
+    fail "no red ship resting at the centre"
+}
+
 key ctrl+n
-# Past the level intro, in which the ship is drawn shrinking, two pictures a
-# moment apart show the same ship: it does not turn while the mouse rests.
 sleep 0.8
-resting=""
-for _ in $(seq 20); do
-    ship_mask resting1
-    sleep 0.3
-    ship_mask resting2
-    if [ "$(red_pels resting2)" -gt 20 ] && [ "$(changed_pels resting1 resting2)" -eq 0 ]; then
-        resting=yes
+# The enemies shoot from the start, and a shot that hits the ship while the
+# mouse moves leaves no ship to look at: such a try is made again.
+turned=""
+for try in 1 2 3 4 5; do
+    wait_for_resting_ship
+    # Each tick puts the pointer back to the centre, so every move is a new one.
+    for _ in $(seq 12); do
+        xdotool mousemove "$((CX + 60))" "$CY"
+        sleep 0.05
+    done
+    sleep 0.1
+    ship_mask turned
+    before=$(red_pels resting2)
+    after=$(red_pels turned)
+    if [ "$after" -gt $((before / 2)) ] && [ "$after" -lt $((before * 2)) ]; then
+        [ "$(changed_pels resting2 turned)" -gt 0 ] || fail "moving the mouse to the right did not turn the ship"
+        turned=yes
         break
     fi
+    echo "try $try: the ship was hit or broken up ($before red pels before, $after after)" >&2
 done
-[ -n "$resting" ] || fail "no red ship resting at the centre"
-
-# Each tick puts the pointer back to the centre, so every move is a new one.
-for _ in $(seq 12); do
-    xdotool mousemove "$((CX + 60))" "$CY"
-    sleep 0.05
-done
-sleep 0.1
-ship_mask turned
-before=$(red_pels resting2)
-after=$(red_pels turned)
-[ "$after" -gt $((before / 2)) ] && [ "$after" -lt $((before * 2)) ] ||
-    fail "the ship is gone or broken up ($before red pels before, $after after)"
-[ "$(changed_pels resting2 turned)" -gt 0 ] || fail "moving the mouse to the right did not turn the ship"
+[ -n "$turned" ] || fail "the ship is gone or broken up in every try"
 
 key ctrl+x
 expect_exit 0
