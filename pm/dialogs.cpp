@@ -58,9 +58,8 @@ void create_items(HWND dialog, const DialogTemplate& dlg, DialogUnits units, int
 
 // A dialog of its own, `inner` its area below the title bar, opens centred
 // over its owner's window (or the screen without one), all of it on the
-// screen's free area. The window manager's
-// decorations go around it as they go around the owner, with at least the
-// title bar that its size includes.
+// screen's free area. The window manager's decorations go around it as they
+// go around the owner, with at least the title bar that its size includes.
 void place_top_level(HWND dialog, QSize inner, QWidget* ownerWindow)
 {
     WindowSlot* slot = window_slot(dialog);
