@@ -2,7 +2,7 @@
 
 #include "app/additions.h"
 #include "app/mainwindow.h"
-#include "pm/full_screen.h"
+#include "pm/win/full_screen.h"
 
 void apply_full_screen()
 {

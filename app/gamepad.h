@@ -3,7 +3,7 @@
 // buttons and the stick stay the joystick's.
 #pragma once
 
-#include "pm/gamepad.h"
+#include "pm/dev/gamepad_device.h"
 #include "pm/os2.h"
 
 // Starts hearing the gamepads' buttons in `client` and rumbling with the

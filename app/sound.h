@@ -8,7 +8,7 @@
 #include <span>
 
 #include "play/events.h"
-#include "pm/sound.h"
+#include "pm/dev/sound.h"
 
 // Starts hearing play, with the device closed as no game runs yet. Called at
 // the end of the client's creation.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/sound.h"
-#include "pm/sound_mixer.h"
+#include "pm/dev/sound_mixer.h"
 
 namespace {
 

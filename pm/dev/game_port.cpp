@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pm/os2.h"
-#include "pm/sdl_input.h"
+#include "pm/dev/sdl_input.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // while the frame timer is stopped (a paused game) and behind a dialog.
 // SDL's state is polled, never its event queue, so nothing waits or needs a
 // thread.
-#include "pm/gamepad.h"
+#include "pm/dev/gamepad_device.h"
 
 #include <SDL.h>
 
@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "pm/layer.h"
-#include "pm/queue.h"
-#include "pm/sdl_input.h"
+#include "pm/win/layer.h"
+#include "pm/win/queue.h"
+#include "pm/dev/sdl_input.h"
 #include "pm/testing.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pm/sdl_input.h"
+#include "pm/dev/sdl_input.h"
 
 bool sdl_input_start(Uint32 subsystems)
 {

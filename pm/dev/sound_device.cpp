@@ -10,11 +10,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include "pm/sound.h"
-#include "pm/sound_device.h"
-#include "pm/sound_mixer.h"
+#include "pm/dev/sound.h"
+#include "pm/dev/sound_device.h"
+#include "pm/dev/sound_mixer.h"
 #include "pm/testing.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

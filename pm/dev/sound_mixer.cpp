@@ -1,10 +1,10 @@
-#include "pm/sound_mixer.h"
+#include "pm/dev/sound_mixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "pm/sound_synth.h"
+#include "pm/dev/sound_synth.h"
 
 namespace {
 

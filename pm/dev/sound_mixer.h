@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "pm/sound.h"
+#include "pm/dev/sound.h"
 
 // A start on its way to the audio thread. `silences` is the silence count
 // when it was asked for: a start that a later silence overtook is dropped.

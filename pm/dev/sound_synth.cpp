@@ -1,4 +1,4 @@
-#include "pm/sound_synth.h"
+#include "pm/dev/sound_synth.h"
 
 #include <algorithm>
 #include <cmath>

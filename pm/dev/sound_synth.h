@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "pm/sound.h"
+#include "pm/dev/sound.h"
 
 // The samples of `effect` at `rate` frames a second, mono, within
 // -volume..volume. A one-shot starts and ends at zero, so that it starts and

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "pm/controls.h"
+#include "pm/dlg/controls.h"
 
 namespace {
 

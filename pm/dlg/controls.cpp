@@ -1,14 +1,14 @@
 // The control classes and what every control has in common: creation as a
 // window of the table with its widget, its style's visibility, enabling and
 // focus, and its text.
-#include "pm/controls.h"
+#include "pm/dlg/controls.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QWidget>
 #include <cstring>
 
-#include "pm/codepage850.h"
+#include "pm/gpi/codepage850.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 class QButtonGroup;
 

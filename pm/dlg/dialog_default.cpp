@@ -1,7 +1,7 @@
 // The default dialog procedure: a command dismisses the dialog with its id,
 // Esc and the close button cancel, Enter presses the default button.
-#include "pm/controls.h"
-#include "pm/dialogs.h"
+#include "pm/dlg/controls.h"
+#include "pm/dlg/dialogs.h"
 
 namespace {
 

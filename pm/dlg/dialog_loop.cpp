@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pm/dialogs.h"
-#include "pm/queue.h"
+#include "pm/dlg/dialogs.h"
+#include "pm/win/queue.h"
 #include "pm/testing.h"
 
 namespace {

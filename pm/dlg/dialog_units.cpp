@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "pm/codepage850.h"
-#include "pm/dialogs.h"
+#include "pm/gpi/codepage850.h"
+#include "pm/dlg/dialogs.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pm/dialogs.h"
-#include "pm/frame.h"
-#include "pm/keyboard.h"
-#include "pm/units.h"
+#include "pm/dlg/dialogs.h"
+#include "pm/win/frame.h"
+#include "pm/win/keyboard.h"
+#include "pm/win/units.h"
 
 DialogWidget::DialogWidget(HWND hwnd, QWidget* parent, bool topLevel) : QDialog(parent), hwnd(hwnd)
 {

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "pm/controls.h"
-#include "pm/dialogs.h"
-#include "pm/frame.h"
-#include "pm/layer.h"
+#include "pm/dlg/controls.h"
+#include "pm/dlg/dialogs.h"
+#include "pm/win/frame.h"
+#include "pm/win/layer.h"
 
 namespace {
 

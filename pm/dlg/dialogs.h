@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 // A dialog: a top-level toolkit dialog, or a child (a notebook page). Its
 // keys that no control took become WM_CHAR for the dialog's procedure, and

@@ -5,8 +5,8 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "pm/codepage850.h"
-#include "pm/controls.h"
+#include "pm/gpi/codepage850.h"
+#include "pm/dlg/controls.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <iterator>
 
-#include "pm/client.h"
-#include "pm/layer.h"
-#include "pm/window_table.h"
+#include "pm/win/client_widget.h"
+#include "pm/win/layer.h"
+#include "pm/win/window_table.h"
 #include "pm/testing.h"
 
 namespace {

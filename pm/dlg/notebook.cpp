@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pm/controls.h"
+#include "pm/dlg/controls.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Static text controls: a label aligned as its DT_* style says.
 #include <QLabel>
 
-#include "pm/codepage850.h"
-#include "pm/controls.h"
+#include "pm/gpi/codepage850.h"
+#include "pm/dlg/controls.h"
 
 QWidget* static_text_create(HWND, ULONG style, QWidget* parent)
 {

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <set>
 
-#include "pm/controls.h"
-#include "pm/keyboard.h"
-#include "pm/mouse_buttons.h"
+#include "pm/dlg/controls.h"
+#include "pm/win/keyboard.h"
+#include "pm/win/mouse_buttons.h"
 
 namespace {
 

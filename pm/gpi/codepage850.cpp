@@ -1,5 +1,5 @@
 // Code page 850: bytes 0x00..0x7F are ASCII, the upper half is the table.
-#include "pm/codepage850.h"
+#include "pm/gpi/codepage850.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "pm/presspace.h"
-#include "pm/surface.h"
+#include "pm/gpi/presspace.h"
+#include "pm/gpi/surface.h"
 
 namespace {
 

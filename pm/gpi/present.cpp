@@ -1,16 +1,16 @@
 // Presenting a client's surface on its window, and falling back to the
 // toolkit's paint when the window cannot be put to directly.
-#include "pm/present.h"
+#include "pm/gpi/present.h"
 
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWidget>
 #include <cmath>
 
-#include "pm/present_x11.h"
-#include "pm/surface.h"
-#include "pm/units.h"
-#include "pm/window_table.h"
+#include "pm/gpi/present_x11.h"
+#include "pm/gpi/surface.h"
+#include "pm/win/units.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

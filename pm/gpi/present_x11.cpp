@@ -7,7 +7,7 @@
 // the tiles are. Before the next frame draws into those pels, the server must
 // have read them; a word of shared memory that the server writes after the
 // put says so without a round trip.
-#include "pm/present_x11.h"
+#include "pm/gpi/present_x11.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "pm/surface.h"
+#include "pm/gpi/surface.h"
 
 struct SharedPels {
     void* pels = nullptr;

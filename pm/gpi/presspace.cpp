@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pm/present.h"
-#include "pm/present_x11.h"
-#include "pm/presspace.h"
-#include "pm/surface.h"
-#include "pm/units.h"
-#include "pm/window_table.h"
+#include "pm/gpi/present.h"
+#include "pm/gpi/present_x11.h"
+#include "pm/gpi/presspace.h"
+#include "pm/gpi/surface.h"
+#include "pm/win/units.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <limits>
 
-#include "pm/present_x11.h"
-#include "pm/surface.h"
+#include "pm/gpi/present_x11.h"
+#include "pm/gpi/surface.h"
 #include "pm/testing.h"
-#include "pm/units.h"
-#include "pm/window_table.h"
+#include "pm/win/units.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

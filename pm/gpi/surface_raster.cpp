@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "pm/surface.h"
+#include "pm/gpi/surface.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Accelerator tables: key presses that become commands before the window
 // sees them.
-#include "pm/accelerators.h"
+#include "pm/win/accelerators.h"
 
-#include "pm/layer.h"
-#include "pm/window_table.h"
+#include "pm/win/layer.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

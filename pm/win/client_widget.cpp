@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <cmath>
 
-#include "pm/client.h"
-#include "pm/keyboard.h"
-#include "pm/mouse_buttons.h"
-#include "pm/present.h"
-#include "pm/queue.h"
-#include "pm/surface.h"
-#include "pm/window_table.h"
+#include "pm/win/client_widget.h"
+#include "pm/win/keyboard.h"
+#include "pm/win/mouse_buttons.h"
+#include "pm/gpi/present.h"
+#include "pm/win/queue.h"
+#include "pm/gpi/surface.h"
+#include "pm/win/window_table.h"
 #include "pm/testing.h"
 
 int focusReportsSuspended = 0;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "pm/accelerators.h"
-#include "pm/layer.h"
-#include "pm/client.h"
-#include "pm/frame.h"
-#include "pm/menus.h"
-#include "pm/surface.h"
+#include "pm/win/accelerators.h"
+#include "pm/win/layer.h"
+#include "pm/win/client_widget.h"
+#include "pm/win/frame.h"
+#include "pm/win/menus.h"
+#include "pm/gpi/surface.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 class QMenuBar;
 

@@ -12,7 +12,7 @@
 
 #include <cstdlib>
 
-#include "pm/frame.h"
+#include "pm/win/frame.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Full screen: a standard frame over the whole screen with its client alone,
 // the pointer hidden there while it rests, and the window given back as it
 // was.
-#include "pm/full_screen.h"
+#include "pm/win/full_screen.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
-#include "pm/dialogs.h"
-#include "pm/frame.h"
+#include "pm/dlg/dialogs.h"
+#include "pm/win/frame.h"
 #include "pm/testing.h"
 
 namespace {

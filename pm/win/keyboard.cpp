@@ -7,10 +7,10 @@
 #include <array>
 #include <cstddef>
 
-#include "pm/accelerators.h"
-#include "pm/keyboard.h"
-#include "pm/queue.h"
-#include "pm/window_table.h"
+#include "pm/win/accelerators.h"
+#include "pm/win/keyboard.h"
+#include "pm/win/queue.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pm/accelerators.h"
-#include "pm/frame.h"
-#include "pm/keyboard.h"
-#include "pm/layer.h"
-#include "pm/presspace.h"
-#include "pm/queue.h"
-#include "pm/sound.h"
-#include "pm/timers.h"
-#include "pm/window_table.h"
+#include "pm/win/accelerators.h"
+#include "pm/win/frame.h"
+#include "pm/win/keyboard.h"
+#include "pm/win/layer.h"
+#include "pm/gpi/presspace.h"
+#include "pm/win/queue.h"
+#include "pm/dev/sound.h"
+#include "pm/win/timers.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

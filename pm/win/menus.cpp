@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pm/menus.h"
-#include "pm/window_table.h"
+#include "pm/win/menus.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

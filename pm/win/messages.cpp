@@ -15,11 +15,11 @@
 #include <cmath>
 #include <deque>
 
-#include "pm/layer.h"
-#include "pm/menus.h"
-#include "pm/queue.h"
-#include "pm/timers.h"
-#include "pm/window_table.h"
+#include "pm/win/layer.h"
+#include "pm/win/menus.h"
+#include "pm/win/queue.h"
+#include "pm/win/timers.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

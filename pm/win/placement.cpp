@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pm/dialogs.h"
-#include "pm/frame.h"
-#include "pm/layer.h"
-#include "pm/units.h"
+#include "pm/dlg/dialogs.h"
+#include "pm/win/frame.h"
+#include "pm/win/layer.h"
+#include "pm/win/units.h"
 
 QRect primary_screen()
 {

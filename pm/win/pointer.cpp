@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "pm/frame.h"
+#include "pm/win/frame.h"
 #include "pm/testing.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

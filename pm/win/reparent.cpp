@@ -2,7 +2,7 @@
 // rejoin their frame.
 #include <QWidget>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL)
 {

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "pm/layer.h"
+#include "pm/win/layer.h"
 #include "pm/os2.h"
 
 LONG WinQuerySysColor(HWND, LONG clr, LONG)

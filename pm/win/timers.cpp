@@ -10,10 +10,10 @@
 #include <memory>
 #include <utility>
 
-#include "pm/layer.h"
-#include "pm/queue.h"
-#include "pm/timers.h"
-#include "pm/window_table.h"
+#include "pm/win/layer.h"
+#include "pm/win/queue.h"
+#include "pm/win/timers.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

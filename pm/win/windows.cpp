@@ -10,16 +10,16 @@
 #include <cstring>
 #include <memory>
 
-#include "pm/controls.h"
-#include "pm/dialogs.h"
-#include "pm/frame.h"
-#include "pm/layer.h"
-#include "pm/presspace.h"
-#include "pm/queue.h"
-#include "pm/surface.h"
-#include "pm/timers.h"
-#include "pm/units.h"
-#include "pm/window_table.h"
+#include "pm/dlg/controls.h"
+#include "pm/dlg/dialogs.h"
+#include "pm/win/frame.h"
+#include "pm/win/layer.h"
+#include "pm/gpi/presspace.h"
+#include "pm/win/queue.h"
+#include "pm/gpi/surface.h"
+#include "pm/win/timers.h"
+#include "pm/win/units.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

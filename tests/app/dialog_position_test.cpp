@@ -11,7 +11,7 @@
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
 #include "controls/keymap_dialog.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"

@@ -14,7 +14,7 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "controls/keymap_dialog.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"

@@ -33,7 +33,7 @@
 #include "play/events.h"
 #include "play/replay.h"
 #include "play/state.h"
-#include "pm/gamepad.h"
+#include "pm/dev/gamepad_device.h"
 #include "pm/testing.h"
 #include "store/hiscores.h"
 #include "store/replay_file.h"

@@ -12,7 +12,7 @@
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
 #include "app/shell.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"

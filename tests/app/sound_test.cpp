@@ -19,7 +19,7 @@
 #include "objects/random.h"
 #include "play/level.h"
 #include "play/state.h"
-#include "pm/sound.h"
+#include "pm/dev/sound.h"
 #include "pm/testing.h"
 #include "store/quarn_ini.h"
 #include "tests/app/shell_fixture.h"

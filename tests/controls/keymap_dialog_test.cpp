@@ -16,7 +16,7 @@
 #include "controls/keymap_page.h"
 #include "controls/names.h"
 #include "pm/testing.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "tests/controls/keymap_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/pm_fixture.h"

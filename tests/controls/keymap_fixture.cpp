@@ -5,7 +5,7 @@
 
 #include "app/shell.h"
 #include "controls/keymap_dialog.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/pm_fixture.h"
 

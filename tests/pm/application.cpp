@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdlib>
 
-#include "pm/layer.h"
+#include "pm/win/layer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/support/pm_fixture.h"

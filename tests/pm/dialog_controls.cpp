@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pm/os2.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/pm_fixture.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "pm/dialogs.h"
+#include "pm/dlg/dialogs.h"
 #include "pm/os2.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "resources/dialogs.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/dialog_texts.h"

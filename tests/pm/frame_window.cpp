@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/pm/standard_frame.h"

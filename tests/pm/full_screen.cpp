@@ -12,10 +12,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "pm/full_screen.h"
+#include "pm/win/full_screen.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"
 
 namespace {

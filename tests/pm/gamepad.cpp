@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "pm/gamepad.h"
+#include "pm/dev/gamepad_device.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/pm/standard_frame.h"

@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/support/pm_fixture.h"

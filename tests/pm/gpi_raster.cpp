@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "pm/surface.h"
+#include "pm/gpi/surface.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "pm/window_table.h"
-#include "pm/surface.h"
+#include "pm/win/window_table.h"
+#include "pm/gpi/surface.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "pm/os2.h"
 #include "tests/pm/standard_frame.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pm/os2.h"
-#include "pm/queue.h"
-#include "pm/window_table.h"
+#include "pm/win/queue.h"
+#include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"
 #include "tests/support/pm_fixture.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "pm/os2.h"
-#include "pm/sound.h"
-#include "pm/sound_mixer.h"
-#include "pm/sound_synth.h"
+#include "pm/dev/sound.h"
+#include "pm/dev/sound_mixer.h"
+#include "pm/dev/sound_synth.h"
 #include "pm/testing.h"
 #include "tests/support/disk_audio.h"
 #include "tests/support/pm_fixture.h"

@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "pm/os2.h"
 #include "tests/support/pm_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 #include "pm/os2.h"
 #include "pm/testing.h"
 #include "tests/pm/standard_frame.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 HWND active_dialog()
 {

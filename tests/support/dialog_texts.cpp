@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "pm/sound.h"
+#include "pm/dev/sound.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "pm/window_table.h"
+#include "pm/win/window_table.h"
 
 namespace {
 
