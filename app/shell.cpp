@@ -1,9 +1,9 @@
 #include "app/shell.h"
 
 #include "app/additions.h"
-#include "app/name_dialog.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/name_dialog.h"
 #include "app/states.h"
 #include "app/watch_replay.h"
 #include "controls/bindings.h"

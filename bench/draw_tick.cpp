@@ -18,8 +18,9 @@
 #include "objects/shapes.h"
 #include "objects/text.h"
 #include "objects/trig.h"
+#include "pm/gpi/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdlib>
 
 #include "app/commands.h"
-#include "bench/support/bench_window.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/states.h"
+#include "bench/support/bench_window.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"
 #include "objects/lists.h"
@@ -24,8 +24,9 @@
 #include "objects/text.h"
 #include "objects/trig.h"
 #include "play/state.h"
+#include "pm/gpi/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 
 namespace {
 

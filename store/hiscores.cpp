@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "store/atomic_file.h"
-#include "store/file_access.h"
 #include "store/fields.h"
+#include "store/file_access.h"
 
 HiScoreEntry hiScores[HISCORE_ROWS] = {};
 bool keepHiscoreFile = false;

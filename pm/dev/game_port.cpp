@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "pm/os2.h"
 #include "pm/dev/sdl_input.h"
+#include "pm/os2.h"
 
 namespace {
 

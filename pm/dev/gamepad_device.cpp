@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "pm/dev/sdl_input.h"
+#include "pm/dev/testing.h"
 #include "pm/win/layer.h"
 #include "pm/win/queue.h"
-#include "pm/dev/sdl_input.h"
-#include "pm/testing.h"
 #include "pm/win/window_table.h"
 
 namespace {

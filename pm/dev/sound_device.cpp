@@ -13,7 +13,7 @@
 #include "pm/dev/sound.h"
 #include "pm/dev/sound_device.h"
 #include "pm/dev/sound_mixer.h"
-#include "pm/testing.h"
+#include "pm/dev/testing.h"
 #include "pm/win/window_table.h"
 
 namespace {

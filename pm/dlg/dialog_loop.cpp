@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pm/dlg/dialogs.h"
+#include "pm/dlg/testing.h"
 #include "pm/win/queue.h"
-#include "pm/testing.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "pm/gpi/codepage850.h"
 #include "pm/dlg/dialogs.h"
+#include "pm/gpi/codepage850.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "pm/gpi/codepage850.h"
 #include "pm/dlg/controls.h"
+#include "pm/gpi/codepage850.h"
 
 namespace {
 

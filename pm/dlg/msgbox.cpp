@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <iterator>
 
+#include "pm/dlg/testing.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/layer.h"
 #include "pm/win/window_table.h"
-#include "pm/testing.h"
 
 namespace {
 

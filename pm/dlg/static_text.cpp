@@ -1,8 +1,8 @@
 // Static text controls: a label aligned as its DT_* style says.
 #include <QLabel>
 
-#include "pm/gpi/codepage850.h"
 #include "pm/dlg/controls.h"
+#include "pm/gpi/codepage850.h"
 
 QWidget* static_text_create(HWND, ULONG style, QWidget* parent)
 {

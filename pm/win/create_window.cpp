@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "pm/win/client_widget.h"
 #include "pm/dlg/controls.h"
-#include "pm/win/layer.h"
 #include "pm/gpi/surface.h"
+#include "pm/win/client_widget.h"
+#include "pm/win/layer.h"
 
 namespace {
 

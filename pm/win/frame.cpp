@@ -7,12 +7,12 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+#include "pm/gpi/surface.h"
 #include "pm/win/accelerators.h"
-#include "pm/win/layer.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/frame.h"
+#include "pm/win/layer.h"
 #include "pm/win/menus.h"
-#include "pm/gpi/surface.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "pm/dev/sound_device.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/frame.h"
-#include "pm/dev/sound_device.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "pm/dlg/dialogs.h"
 #include "pm/win/frame.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 
 namespace {
 

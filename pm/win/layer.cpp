@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pm/dev/sound.h"
+#include "pm/gpi/presspace.h"
 #include "pm/win/accelerators.h"
 #include "pm/win/frame.h"
 #include "pm/win/keyboard.h"
 #include "pm/win/layer.h"
-#include "pm/gpi/presspace.h"
 #include "pm/win/queue.h"
-#include "pm/dev/sound.h"
 #include "pm/win/timers.h"
 #include "pm/win/window_table.h"
 

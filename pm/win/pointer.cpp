@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "pm/win/frame.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 #include "pm/win/window_table.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "pm/win/layer.h"
 #include "pm/os2.h"
+#include "pm/win/layer.h"
 
 LONG WinQuerySysColor(HWND, LONG clr, LONG)
 {

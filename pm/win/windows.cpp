@@ -12,11 +12,11 @@
 
 #include "pm/dlg/controls.h"
 #include "pm/dlg/dialogs.h"
+#include "pm/gpi/presspace.h"
+#include "pm/gpi/surface.h"
 #include "pm/win/frame.h"
 #include "pm/win/layer.h"
-#include "pm/gpi/presspace.h"
 #include "pm/win/queue.h"
-#include "pm/gpi/surface.h"
 #include "pm/win/timers.h"
 #include "pm/win/units.h"
 #include "pm/win/window_table.h"

@@ -7,7 +7,7 @@
 #include "app/shell.h"
 #include "objects/lists.h"
 #include "play/state.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "app/shell.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 #include "tests/app/shell_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/name_dialog.h"
 #include "app/shell.h"
 #include "play/state.h"
-#include "pm/testing.h"
+#include "pm/gpi/testing.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"

@@ -15,7 +15,7 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "objects/text.h"
-#include "pm/testing.h"
+#include "pm/gpi/testing.h"
 #include "store/hiscores.h"
 #include "tests/app/shell_fixture.h"
 

@@ -14,8 +14,8 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_state.h"
-#include "app/startup.h"
 #include "app/shell.h"
+#include "app/startup.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/pm_fixture.h"
 

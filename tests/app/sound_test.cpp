@@ -20,7 +20,7 @@
 #include "play/level.h"
 #include "play/state.h"
 #include "pm/dev/sound.h"
-#include "pm/testing.h"
+#include "pm/dev/testing.h"
 #include "store/quarn_ini.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/disk_audio.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/additions.h"
-#include "app/name_dialog.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/name_dialog.h"
 #include "app/shell.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"

@@ -7,7 +7,7 @@
 #include "app/shell.h"
 #include "app/title.h"
 #include "objects/text.h"
-#include "pm/testing.h"
+#include "pm/gpi/testing.h"
 #include "tests/app/shell_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "objects/object.h"
 #include "objects/text.h"
 #include "play/state.h"
-#include "pm/testing.h"
+#include "pm/gpi/testing.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/pm_fixture.h"
 

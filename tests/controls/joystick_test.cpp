@@ -12,7 +12,7 @@
 
 #include "controls/bindings.h"
 #include "controls/joystick.h"
-#include "pm/testing.h"
+#include "pm/dlg/testing.h"
 #include "tests/support/virtual_pad.h"
 
 namespace {

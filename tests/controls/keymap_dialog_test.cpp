@@ -15,7 +15,7 @@
 #include "controls/keymap_mouse.h"
 #include "controls/keymap_page.h"
 #include "controls/names.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 #include "pm/win/window_table.h"
 #include "tests/controls/keymap_fixture.h"
 #include "tests/support/dialog_driver.h"

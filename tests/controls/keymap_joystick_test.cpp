@@ -14,7 +14,7 @@
 #include "controls/keymap_ids.h"
 #include "controls/keymap_joystick.h"
 #include "controls/keymap_page.h"
-#include "pm/testing.h"
+#include "pm/dlg/testing.h"
 #include "tests/controls/keymap_fixture.h"
 
 namespace {

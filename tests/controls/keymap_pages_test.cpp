@@ -10,7 +10,7 @@
 #include "controls/keymap_keyboard.h"
 #include "controls/keymap_mouse.h"
 #include "controls/keymap_page.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
 #include "tests/controls/keymap_fixture.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/title.h"
-#include "objects/lists.h"
 #include "controls/bindings.h"
 #include "controls/mouse.h"
-#include "pm/testing.h"
+#include "objects/lists.h"
+#include "pm/win/testing.h"
 #include "tests/support/pm_fixture.h"
 #include "tests/support/scratch_dir.h"
 

@@ -9,7 +9,7 @@
 #include "objects/shapes.h"
 #include "objects/text.h"
 #include "objects_test_util.h"
-#include "pm/testing.h"
+#include "pm/gpi/testing.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {

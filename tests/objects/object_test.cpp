@@ -6,7 +6,7 @@
 #include "objects/lists.h"
 #include "objects/shapes.h"
 #include "objects_test_util.h"
-#include "pm/testing.h"
+#include "pm/dlg/testing.h"
 
 using Factory = ObjectsTest;
 

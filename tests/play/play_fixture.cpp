@@ -17,12 +17,12 @@
 #include "objects/shapes.h"
 #include "objects/text.h"
 #include "objects/trig.h"
-#include "tests/support/keys.h"
-#include "tests/support/pm_fixture.h"
 #include "play/level.h"
 #include "play/ship.h"
-#include "play/step.h"
 #include "play/state.h"
+#include "play/step.h"
+#include "tests/support/keys.h"
+#include "tests/support/pm_fixture.h"
 
 std::time_t testClockSeconds = 1000;
 

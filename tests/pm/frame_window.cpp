@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "pm/win/window_table.h"
+#include "pm/gpi/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
+#include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "pm/win/full_screen.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
+#include "pm/win/full_screen.h"
+#include "pm/win/testing.h"
 #include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"
 

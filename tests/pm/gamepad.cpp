@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pm/dev/gamepad_device.h"
+#include "pm/dev/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
 #include "tests/pm/standard_frame.h"
 #include "tests/support/virtual_pad.h"
 

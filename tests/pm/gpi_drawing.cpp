@@ -11,9 +11,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "pm/win/window_table.h"
+#include "pm/gpi/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
+#include "pm/win/window_table.h"
 #include "tests/support/pm_fixture.h"
 
 namespace {

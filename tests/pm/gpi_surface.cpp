@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "pm/win/window_table.h"
 #include "pm/gpi/surface.h"
+#include "pm/win/window_table.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "pm/win/window_table.h"
 #include "pm/os2.h"
+#include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"
 
 namespace {

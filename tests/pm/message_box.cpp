@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "pm/dlg/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
 #include "tests/pm/standard_frame.h"
 #include "tests/support/pm_fixture.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "pm/os2.h"
 #include "pm/dev/sound.h"
 #include "pm/dev/sound_mixer.h"
 #include "pm/dev/sound_synth.h"
-#include "pm/testing.h"
+#include "pm/dev/testing.h"
+#include "pm/os2.h"
 #include "tests/support/disk_audio.h"
 #include "tests/support/pm_fixture.h"
 

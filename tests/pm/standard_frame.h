@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <vector>
 
-#include "pm/win/window_table.h"
 #include "pm/os2.h"
+#include "pm/win/window_table.h"
 #include "tests/support/pm_fixture.h"
 
 struct SeenMessage {

@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <vector>
 
-#include "pm/win/window_table.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
+#include "pm/win/testing.h"
+#include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"
 #include "tests/support/pm_fixture.h"
 

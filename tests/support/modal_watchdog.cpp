@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "pm/dlg/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pm/gpi/testing.h"
 #include "pm/os2.h"
-#include "pm/testing.h"
 
 namespace {
 

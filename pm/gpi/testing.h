@@ -1,0 +1,14 @@
+// Hooks of the graphics that only the test suite uses: the pels of a retained
+// surface and what was presented. The game never calls them.
+#pragma once
+
+#include "pm/os2.h"
+
+// Colour of one device pel of a window's retained surface as 0xRRGGBB,
+// (x, y) counted from the bottom-left corner; 0xFFFFFFFF outside it.
+ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y);
+// Size of a window's retained surface in device pels.
+BOOL PmQuerySurfaceSize(HWND hwnd, SIZEL* size);
+// Number of device pels that the last WinReleasePS or WinEndPaint of `hwnd`
+// asked the screen to repaint.
+ULONG PmQueryPresentedArea(HWND hwnd);
