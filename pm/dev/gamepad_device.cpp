@@ -8,19 +8,15 @@
 
 #include <SDL.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "pm/dev/sdl_input.h"
 #include "pm/dev/testing.h"
-#include "pm/win/layer.h"
-#include "pm/win/queue.h"
-#include "pm/win/window_table.h"
+#include "pm/dlg/dlg.h"
+#include "pm/win/win.h"
 
 namespace {
 
@@ -95,34 +91,6 @@ USHORT held_buttons()
     return held;
 }
 
-// What Enter presses on a message box: its default button, which on PM's
-// boxes is the first, the accepting one.
-QAbstractButton* accepting_button(QMessageBox* box)
-{
-    if (QAbstractButton* chosen = box->defaultButton())
-        return chosen;
-    const QList<QAbstractButton*> buttons = box->buttons();
-    for (QAbstractButton* button : buttons)
-        if (box->buttonRole(button) == QMessageBox::AcceptRole || box->buttonRole(button) == QMessageBox::YesRole)
-            return button;
-    return buttons.isEmpty() ? nullptr : buttons.first();
-}
-
-// A and B on a message box, which runs the toolkit's own loop: as Enter and
-// Esc there.
-void answer_box(QMessageBox* box, USHORT pressed)
-{
-    if (pressed & GPB_A) {
-        if (QAbstractButton* button = accepting_button(box))
-            button->click();
-    } else if (pressed & GPB_B) {
-        if (QAbstractButton* button = box->escapeButton())
-            button->click();
-        else
-            box->reject();
-    }
-}
-
 void keep_pace()
 {
     const int pace = watch.pads.empty() ? std::max(idleLookMs, watch.ms) : watch.ms;
@@ -144,10 +112,8 @@ void poll()
     watch.held = now;
     if (!pressed || !QApplication::activeWindow())
         return;
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        answer_box(box, pressed);
+    if (message_box_take_pad(pressed))
         return;
-    }
     for (const PadButton& b : padButtons)
         if (pressed & b.bit)
             queue_post_input(watch.hwnd, WM_GAMEPADBUTTON, MPFROMSHORT(b.bit), MPFROMSHORT(now));

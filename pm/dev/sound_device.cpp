@@ -11,10 +11,9 @@
 #include <dlfcn.h>
 
 #include "pm/dev/sound.h"
-#include "pm/dev/sound_device.h"
 #include "pm/dev/sound_mixer.h"
 #include "pm/dev/testing.h"
-#include "pm/win/window_table.h"
+#include "pm/win/win.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ struct SoundDevice {
 };
 
 SoundDevice device;
-HWND minimisedFrame = NULLHANDLE;
 
 void stop_resting()
 {
@@ -114,11 +112,6 @@ bool start_audio()
     return false;
 }
 
-bool frame_minimised()
-{
-    return minimisedFrame != NULLHANDLE && window_slot(minimisedFrame) != nullptr;
-}
-
 }  // namespace
 
 bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind)
@@ -182,16 +175,6 @@ void sound_hold(int effect, bool held)
 void sound_silence()
 {
     if (device.id) mixer_silence(*device.mixer);
-}
-
-void sound_frame_minimised(HWND frame, bool minimised)
-{
-    if (minimised) {
-        minimisedFrame = frame;
-        sound_silence();
-    } else if (frame == minimisedFrame) {
-        minimisedFrame = NULLHANDLE;
-    }
 }
 
 BOOL PmQuerySoundHeld(int effect)

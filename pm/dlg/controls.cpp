@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "pm/gpi/codepage850.h"
+#include "pm/gpi/gpi.h"
 
 namespace {
 

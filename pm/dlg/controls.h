@@ -5,18 +5,11 @@
 #include <QString>
 #include <string>
 
-#include "pm/win/window_table.h"
+#include "pm/dlg/dlg.h"
+#include "pm/win/win.h"
 
 class QButtonGroup;
 
-// Creates a control of class `windowClass` (WC_*) as a child of `parent`
-// (whose widget holds it), owned by `owner`. Returns 0 for a class that is
-// not a control. The control is not placed yet.
-HWND control_create(HWND parent, HWND owner, PCSZ windowClass, PCSZ text, ULONG style, USHORT id);
-// Whether `windowClass` names a control class.
-bool control_class_known(PCSZ windowClass);
-// Shows the slot's text (code page 850) in the control's widget.
-void control_show_text(HWND hwnd);
 // Puts an auto radio button into an exclusive group of its dialog.
 void control_join_radio_group(HWND hwnd, QButtonGroup* group);
 

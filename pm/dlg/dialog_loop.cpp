@@ -7,7 +7,7 @@
 
 #include "pm/dlg/dialogs.h"
 #include "pm/dlg/testing.h"
-#include "pm/win/queue.h"
+#include "pm/win/win.h"
 
 namespace {
 

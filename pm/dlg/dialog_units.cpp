@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pm/dlg/dialogs.h"
-#include "pm/gpi/codepage850.h"
+#include "pm/gpi/gpi.h"
 
 namespace {
 

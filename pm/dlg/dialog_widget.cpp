@@ -9,9 +9,7 @@
 #include <cmath>
 
 #include "pm/dlg/dialogs.h"
-#include "pm/win/frame.h"
-#include "pm/win/keyboard.h"
-#include "pm/win/units.h"
+#include "pm/win/win.h"
 
 DialogWidget::DialogWidget(HWND hwnd, QWidget* parent, bool topLevel) : QDialog(parent), hwnd(hwnd)
 {

@@ -11,8 +11,7 @@
 
 #include "pm/dlg/controls.h"
 #include "pm/dlg/dialogs.h"
-#include "pm/win/frame.h"
-#include "pm/win/layer.h"
+#include "pm/win/win.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include <QDialog>
 
-#include "pm/win/window_table.h"
+#include "pm/dlg/dlg.h"
+#include "pm/win/win.h"
 
 // A dialog: a top-level toolkit dialog, or a child (a notebook page). Its
 // keys that no control took become WM_CHAR for the dialog's procedure, and
@@ -32,21 +33,10 @@ struct DialogUnits {
 };
 DialogUnits dialog_units(const QWidget* widget);
 
-// Height in device pels of the title bar that a titled dialog's size includes.
-LONG dialog_title_bar_height();
-
-// Raises a top-level window where the platform has a stacking order.
-void raise_window(QWidget* widget);
 // Puts a dialog shown as a window of its own at `geometry` (toolkit pels, the
 // area below its title bar). One with a dialog border keeps that size for the
 // user, who can neither resize nor maximise it; the program may still change it.
 void set_top_level_geometry(const WindowSlot& slot, const QRect& geometry);
-// Whether `hwnd` is a dialog shown as a window of its own.
-bool dialog_is_top_level(HWND hwnd);
-// Placement of a top-level dialog on the desktop (device pels, y up); its
-// size includes the title bar. Used by WinSetWindowPos and WinQueryWindowPos.
-BOOL dialog_set_window_pos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
-BOOL dialog_query_window_pos(HWND hwnd, PSWP pswp);
 // Reports a changed size of a dialog to its procedure as WM_SIZE.
 void dialog_sync_size(HWND hwnd);
 // The procedure of every dialog window: the program's dialog procedure,

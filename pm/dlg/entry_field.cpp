@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "pm/dlg/controls.h"
-#include "pm/gpi/codepage850.h"
+#include "pm/gpi/gpi.h"
 
 namespace {
 

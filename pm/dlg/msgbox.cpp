@@ -6,9 +6,7 @@
 #include <iterator>
 
 #include "pm/dlg/testing.h"
-#include "pm/win/client_widget.h"
-#include "pm/win/layer.h"
-#include "pm/win/window_table.h"
+#include "pm/win/win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "pm/dlg/controls.h"
-#include "pm/gpi/codepage850.h"
+#include "pm/gpi/gpi.h"
 
 QWidget* static_text_create(HWND, ULONG style, QWidget* parent)
 {

@@ -11,8 +11,7 @@
 #include <set>
 
 #include "pm/dlg/controls.h"
-#include "pm/win/keyboard.h"
-#include "pm/win/mouse_buttons.h"
+#include "pm/win/win.h"
 
 namespace {
 

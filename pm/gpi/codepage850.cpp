@@ -1,7 +1,8 @@
 // Code page 850: bytes 0x00..0x7F are ASCII, the upper half is the table.
-#include "pm/gpi/codepage850.h"
-
+#include <QString>
 #include <array>
+
+#include "pm/gpi/gpi.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 #include "pm/gpi/present_x11.h"
 #include "pm/gpi/presspace.h"
 #include "pm/gpi/surface.h"
-#include "pm/win/units.h"
-#include "pm/win/window_table.h"
+#include "pm/win/win.h"
 
 namespace {
 

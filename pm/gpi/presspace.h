@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "pm/gpi/gpi.h"
 #include "pm/os2.h"
 
 struct Surface;
@@ -23,11 +24,6 @@ struct PresSpace {
     RECTL viewport{};             // device pels, y up, right and top exclusive
     POINTL position{};            // current position, page units
 };
-
-// Closes every presentation space of `hwnd` (the window is going away) or of
-// every window (the layer ends); their handles are refused from then on.
-void presspaces_close_window(HWND hwnd);
-void presspaces_close_all();
 
 // The presentation space of `hps`, nullptr for a stale or unknown handle.
 PresSpace* presspace(HPS hps);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pm/gpi/gpi.h"
 #include "pm/os2.h"
 
 class QPainter;
@@ -48,14 +49,6 @@ struct Surface {
     std::vector<QRect> runs;  // kept between ticks so that taking changes allocates nothing
 };
 
-Surface* surface_create();
-void surface_destroy(Surface* surface);
-// New size in device pels (logical size x device pixel ratio); what is kept is
-// the toolkit's choice, new area is black.
-void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double devicePixelRatio);
-// Copies the surface to the screen inside the widget's paint event; never
-// calls a window procedure.
-void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect);
 
 // Makes the cached pels above valid for the surface's image.
 void surface_take_pels(Surface& surface);

@@ -9,11 +9,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "pm/gpi/present.h"
-#include "pm/gpi/surface.h"
+#include "pm/gpi/gpi.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/keyboard.h"
-#include "pm/win/mouse_buttons.h"
 #include "pm/win/queue.h"
 #include "pm/win/testing.h"
 #include "pm/win/window_table.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pm/os2.h"
+#include "pm/win/win.h"
 
 class QWidget;
 
@@ -15,6 +16,3 @@ bool client_send_create(HWND hwnd, PVOID createData);
 void client_sync_size(HWND hwnd);
 // Sends WM_SETFOCUS when the window's focus state really changes.
 void client_focus_changed(HWND hwnd, bool gained);
-// While positive, focus changes of clients are not reported (a message box
-// is up, and the program is to hear nothing meanwhile).
-extern int focusReportsSuspended;

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "pm/dlg/controls.h"
-#include "pm/gpi/surface.h"
+#include "pm/dlg/dlg.h"
+#include "pm/gpi/gpi.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/layer.h"
 

@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "pm/gpi/surface.h"
+#include "pm/gpi/gpi.h"
 #include "pm/win/accelerators.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/frame.h"

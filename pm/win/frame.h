@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "pm/win/win.h"
 #include "pm/win/window_table.h"
 
 class QMenuBar;
@@ -85,7 +86,5 @@ MRESULT EXPENTRY control_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // (X11); nothing elsewhere. Called once the application exists.
 void frame_extents_install();
 
-// The primary screen in toolkit coordinates (logical pels); empty without one.
-QRect primary_screen();
 // The largest size a window may take, in logical pels.
 QSize largest_window();

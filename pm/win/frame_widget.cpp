@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "pm/dev/sound_device.h"
+#include "pm/dev/sound.h"
 #include "pm/win/client_widget.h"
 #include "pm/win/frame.h"
 
@@ -233,8 +233,9 @@ void FrameWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
         auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if ((change->oldState() ^ windowState()) & Qt::WindowMinimized)
-            sound_frame_minimised(hwnd, (windowState() & Qt::WindowMinimized) != 0);
+        // Nothing is heard while a frame is minimised (sound_play asks frame_minimised).
+        if (!(change->oldState() & Qt::WindowMinimized) && (windowState() & Qt::WindowMinimized))
+            sound_silence();
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
             if (WindowSlot* entry = window_slot(hwnd))
                 WinInvalidateRect(entry->client, nullptr, TRUE);
@@ -308,3 +309,13 @@ void FrameWidget::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+
+bool frame_minimised()
+{
+    for (HWND hwnd : window_all()) {
+        const WindowSlot* entry = window_slot(hwnd);
+        if (entry->kind == WindowKind::Frame && entry->widget && entry->widget->isMinimized())
+            return true;
+    }
+    return false;
+}

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "pm/dlg/dialogs.h"
+#include "pm/dlg/dlg.h"
 #include "pm/win/frame.h"
 #include "pm/win/testing.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pm/os2.h"
+#include "pm/win/win.h"
 
 class QKeyEvent;
 class QObject;
@@ -10,10 +11,6 @@ class QObject;
 // table; installed once by WinInitialize.
 void keyboard_install();
 void keyboard_clear();
-// The WM_CHAR parameters of `event`: flags, repeat count and scan code in
-// `*mp1`, character and virtual key in `*mp2`. False for the releases of
-// auto-repeat, which PM does not report.
-bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2);
 // A key press that reaches a widget of a frame other than its client (the
 // menu bar holding the keyboard after Alt) goes through the frame's
 // accelerator table all the same; true when it became a command, and then

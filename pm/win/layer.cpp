@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pm/dev/sound.h"
-#include "pm/gpi/presspace.h"
+#include "pm/dev/dev.h"
+#include "pm/gpi/gpi.h"
 #include "pm/win/accelerators.h"
 #include "pm/win/frame.h"
 #include "pm/win/keyboard.h"
@@ -76,7 +76,7 @@ BOOL WinTerminate(HAB hab)
 {
     if (!running || hab != theAnchorBlock)
         return FALSE;
-    sound_close();
+    devices_end();
     for (HWND hwnd : window_all())
         WinDestroyWindow(hwnd);
     timers_stop_all();

@@ -1,9 +1,8 @@
-// Whether the layer runs, and the toolkit application under it.
+// The platform the layer asks the toolkit for.
 #pragma once
 
-bool layer_running();
-// Makes sure a toolkit application exists (message boxes before WinInitialize).
-void layer_ensure_application();
+#include "pm/win/win.h"
+
 // The platform to ask the toolkit for, given the environment's
 // WAYLAND_DISPLAY, DISPLAY and QT_QPA_PLATFORM (nullptr when unset):
 // X11 through XWayland where a Wayland desktop offers it, since only there

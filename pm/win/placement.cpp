@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pm/dlg/dialogs.h"
+#include "pm/dlg/dlg.h"
 #include "pm/win/frame.h"
 #include "pm/win/layer.h"
 #include "pm/win/units.h"

@@ -10,10 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "pm/dlg/controls.h"
-#include "pm/dlg/dialogs.h"
-#include "pm/gpi/presspace.h"
-#include "pm/gpi/surface.h"
+#include "pm/dlg/dlg.h"
+#include "pm/gpi/gpi.h"
 #include "pm/win/frame.h"
 #include "pm/win/layer.h"
 #include "pm/win/queue.h"

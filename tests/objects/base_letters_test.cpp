@@ -7,7 +7,7 @@
 #include <string>
 
 #include "objects/base_letters.h"
-#include "pm/gpi/codepage850.h"
+#include "pm/gpi/gpi.h"
 
 namespace {
 
