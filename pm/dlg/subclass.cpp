@@ -126,14 +126,7 @@ protected:
         LONG height = std::lround(widget->height() * ratio);
         LONG x = static_cast<LONG>(std::floor(local.x() * ratio));
         LONG y = height - 1 - static_cast<LONG>(std::floor(local.y() * ratio));
-        USHORT flags = 0;
-        if (mouse->modifiers() & Qt::ShiftModifier)
-            flags |= KC_SHIFT;
-        if (mouse->modifiers() & Qt::ControlModifier)
-            flags |= KC_CTRL;
-        if (mouse->modifiers() & Qt::AltModifier)
-            flags |= KC_ALT;
-        if (deliver(hwnd, msg, MPFROM2SHORT(x, y), MPFROM2SHORT(0, flags)))
+        if (deliver(hwnd, msg, MPFROM2SHORT(x, y), MPFROM2SHORT(0, modifier_flags(mouse))))
             return false;
         event->accept();
         return true;

@@ -20,18 +20,6 @@ int focusReportsSuspended = 0;
 
 namespace {
 
-USHORT modifier_flags(Qt::KeyboardModifiers modifiers)
-{
-    USHORT flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= KC_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= KC_CTRL;
-    if (modifiers & Qt::AltModifier)
-        flags |= KC_ALT;
-    return flags;
-}
-
 void count_screen_paint(WindowSlot& record, const QPaintEvent& event, double ratio)
 {
     double pels = 0;
@@ -109,7 +97,7 @@ private:
         LONG x = static_cast<LONG>(std::floor(event->position().x() * ratio));
         LONG y = deviceHeight - 1 - static_cast<LONG>(std::floor(event->position().y() * ratio));
         queue_post_input(hwnd, pm_button_message(button, kind), MPFROM2SHORT(x, y),
-                         MPFROM2SHORT(0, modifier_flags(event->modifiers())));
+                         MPFROM2SHORT(0, modifier_flags(event)));
     }
 
     HWND hwnd;

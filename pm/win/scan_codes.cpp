@@ -1,20 +1,11 @@
-// The keyboard: PM scan codes, the physical key table and WM_CHAR.
-#include <QApplication>
-#include <QEvent>
+// PM scan codes and virtual keys of the toolkit's key events: from the X
+// keycode where the platform gives one, else from the toolkit's key.
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QWidget>
-#include <array>
-#include <cstddef>
 
-#include "pm/win/accelerators.h"
 #include "pm/win/keyboard.h"
-#include "pm/win/queue.h"
-#include "pm/win/window_table.h"
 
 namespace {
-
-// ------------------------------------------------------------ key tables ---
 
 // Keys whose PM scan code differs from the evdev code (X keycode - 8). The
 // main block, F1..F12 and the keypad digits have the same numbers in both.
@@ -220,7 +211,8 @@ UCHAR scan_from_evdev(quint32 evdev)
     return 0;
 }
 
-// The PM scan code of a key event, 0 when it has none.
+}  // namespace
+
 UCHAR scan_code(const QKeyEvent* event)
 {
     // An X keycode is the evdev code + 8 (xcb; also what tests give).
@@ -235,187 +227,8 @@ UCHAR scan_code(const QKeyEvent* event)
     return entry ? entry->scan : 0;
 }
 
-// ------------------------------------------------------ physical key table ---
-
-// Every key event that reaches one of the program's windows counts, whichever
-// of them has the focus (a dialog over the client included). Only when the
-// program loses the focus to another one can releases go missing, so that is
-// when the table is cleared.
-std::array<bool, 256> keyDown{};
-
-class KeyWatcher : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->isAutoRepeat() && event->type() == QEvent::KeyRelease)
-                break;
-            if (UCHAR scan = scan_code(key))
-                keyDown[scan] = event->type() == QEvent::KeyPress;
-            if (keyboard_accelerator_elsewhere(watched, key))
-                return true;
-            break;
-        }
-        case QEvent::ApplicationStateChange:
-            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-                keyboard_clear();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-KeyWatcher* watcher = nullptr;
-
-// The character of a key, as PM gives it: with Ctrl a letter stays a
-// letter, so that accelerators can match it.
-USHORT character_of(const QKeyEvent* event)
+USHORT virtual_key(const QKeyEvent* event)
 {
-    int key = event->key();
-    bool shift = event->modifiers() & Qt::ShiftModifier;
-    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<USHORT>((shift ? 'A' : 'a') + (key - Qt::Key_A));
-    switch (key) {
-    case Qt::Key_Escape:
-        return 0x1B;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 0x0D;
-    case Qt::Key_Backspace:
-        return 0x08;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 0x09;
-    default:
-        break;
-    }
-    QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() <= 0xFF && text[0].unicode() != 0x7F)
-        return text[0].unicode();
-    return 0;
-}
-
-// Whether `command` is an item of `menu` (or of its submenus) that is disabled.
-bool menu_item_disabled(HWND menu, USHORT command)
-{
-    MRESULT disabled = WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(command, TRUE), MPFROMSHORT(MIA_DISABLED));
-    return (SHORT1FROMMR(disabled) & MIA_DISABLED) != 0;
-}
-
-}  // namespace
-
-void keyboard_install()
-{
-    if (watcher)
-        return;
-    watcher = new KeyWatcher;  // lives as long as the application
-    qApp->installEventFilter(watcher);
-}
-
-void keyboard_clear()
-{
-    keyDown.fill(false);
-}
-
-LONG WinGetPhysKeyState(HWND, LONG sc)
-{
-    if (sc < 0 || sc >= static_cast<LONG>(keyDown.size()))
-        return 0;
-    return keyDown[static_cast<size_t>(sc)] ? 0x8000 : 0;
-}
-
-bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2)
-{
-    bool release = event->type() == QEvent::KeyRelease;
-    if (release && event->isAutoRepeat())
-        return false;
-    const QtKeyCodes* codes = find_qt_key(event);
-    UCHAR scan = scan_code(event);
-    USHORT vkey = codes ? codes->vkey : 0;
-    USHORT character = character_of(event);
-
-    USHORT flags = 0;
-    if (scan)
-        flags |= KC_SCANCODE;
-    if (vkey)
-        flags |= KC_VIRTUALKEY;
-    if (character)
-        flags |= KC_CHAR;
-    if (event->modifiers() & Qt::ShiftModifier)
-        flags |= KC_SHIFT;
-    if (event->modifiers() & Qt::ControlModifier)
-        flags |= KC_CTRL;
-    if (event->modifiers() & Qt::AltModifier)
-        flags |= KC_ALT;
-    if (release)
-        flags |= KC_KEYUP | KC_PREVDOWN;
-    else if (event->isAutoRepeat())
-        flags |= KC_PREVDOWN;
-    *mp1 = MPFROMSH2CH(flags, 1, scan);
-    *mp2 = MPFROM2SHORT(character, vkey);
-    return true;
-}
-
-namespace {
-
-// The frame's accelerator table, and then the queue's, see every key press
-// before the window: true when one made `mp1`, `mp2` a command. The key of a
-// disabled menu item does nothing, as choosing the item cannot; commands that
-// no item carries always pass.
-bool apply_accelerator(HWND frame, HWND hwnd, MPARAM mp1, MPARAM mp2)
-{
-    WindowSlot* entry = window_slot(frame);
-    USHORT command = 0;
-    const QMSG key{hwnd, WM_CHAR, mp1, mp2, 0, {0, 0}, 0};
-    if (!entry || (!accel_translate(entry->accelerators, key, &command) &&
-                   !accel_translate(accel_queue_table(), key, &command)))
-        return false;
-    HWND target = window_slot(entry->client) ? entry->client : hwnd;
-    if (!menu_item_disabled(entry->menu, command))
-        queue_post_input(target, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE));
-    return true;
-}
-
-}  // namespace
-
-bool keyboard_accelerator_elsewhere(QObject* receiver, const QKeyEvent* event)
-{
-    // Only toolkit widgets: the press reaches the top-level window first and
-    // the widget with the keyboard next, and is to count once.
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || event->type() != QEvent::KeyPress)
-        return false;
-    HWND frame = window_from_widget(widget->window());
-    WindowSlot* entry = window_slot(frame);
-    if (!entry || entry->kind != WindowKind::Frame)
-        return false;
-    const HWND clientWindow = entry->client;
-    WindowSlot* client = window_slot(clientWindow);
-    if (client && client->widget && (widget == client->widget || client->widget->isAncestorOf(widget)))
-        return false;  // the client's own presses come through keyboard_post_char
-    MPARAM mp1, mp2;
-    if (!keyboard_char_params(event, &mp1, &mp2) || !apply_accelerator(frame, frame, mp1, mp2))
-        return false;
-    // The command is given; the menu bar that held the keyboard lets it go
-    // (to the client as it is after the menu's procedure ran).
-    client = window_slot(clientWindow);
-    if (client && client->widget)
-        client->widget->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-void keyboard_post_char(HWND hwnd, const QKeyEvent* event)
-{
-    MPARAM mp1, mp2;
-    if (!keyboard_char_params(event, &mp1, &mp2))
-        return;
-    bool release = event->type() == QEvent::KeyRelease;
-    if (!release && apply_accelerator(window_frame_of(hwnd), hwnd, mp1, mp2))
-        return;
-    queue_post_input(hwnd, WM_CHAR, mp1, mp2);
+    const QtKeyCodes* entry = find_qt_key(event);
+    return entry ? entry->vkey : 0;
 }

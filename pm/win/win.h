@@ -9,6 +9,7 @@
 #include "pm/win/units.h"
 #include "pm/win/window_table.h"
 
+class QInputEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -35,6 +36,8 @@ bool queue_run_nested(const bool& done);
 // `*mp1`, character and virtual key in `*mp2`. False for the releases of
 // auto-repeat, which PM does not report.
 bool keyboard_char_params(const QKeyEvent* event, MPARAM* mp1, MPARAM* mp2);
+// KC_SHIFT, KC_CTRL and KC_ALT of the modifiers held at a key or mouse event.
+USHORT modifier_flags(const QInputEvent* event);
 // The button of a toolkit mouse event: 0 for button 1 (left), 1 for button 2
 // (right), 2 for button 3 (middle); -1 for any other.
 int pm_button_of(const QMouseEvent* event);
