@@ -1,6 +1,8 @@
 // The window, graphics and base services the game is written against.
-// Everything here is implemented in pm/*.cpp on Qt and SDL; no Qt or SDL
-// type appears in this header, so the game code never sees the toolkit.
+// Everything here is implemented in the layer's four rooms on Qt and SDL:
+// the window manager (pm/win), dialogs and controls (pm/dlg), graphics
+// (pm/gpi) and devices (pm/dev). No Qt or SDL type appears in this header,
+// so the game code never sees the toolkit.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the program's thread, whose callback mixes on SDL's audio thread. That
 // thread is the only second thread of the program, and nothing the program's
 // thread does waits for it: sounds reach it through the mixer's lock-free ring
-// and atomic words (pm/sound_mixer.h), never through SDL_LockAudioDevice.
+// and atomic words (pm/dev/sound_mixer.h), never through SDL_LockAudioDevice.
 // Only opening and closing the device wait, for the driver and for the audio
 // thread to end; while nothing is to be heard the device rests, closed.
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // How a client's surface reaches the screen: put straight to its X11 window
-// when the process presents directly (pm/present_x11.h), else through the
+// when the process presents directly (pm/gpi/present_x11.h), else through the
 // widget's paint event and the toolkit's backing store.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Presentation spaces: what an HPS stands for, shared by the painting calls
-// (pm/presspace.cpp) and the graphics calls (pm/gpi.cpp).
+// (pm/gpi/presspace.cpp) and the graphics calls (pm/gpi/drawing.cpp).
 #pragma once
 
 #include <cstdint>

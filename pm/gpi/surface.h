@@ -17,7 +17,7 @@ class QPainter;
 // What a client has drawn so far, at device pixels. Rows are stored top
 // first, as Qt wants them; every operation below takes y counted upwards from
 // the bottom row, as the window's callers do.
-struct SharedPels;  // pm/present_x11.h
+struct SharedPels;  // pm/gpi/present_x11.h
 
 struct Surface {
     QImage image;                  // Format_RGB32, black where nothing was drawn

@@ -33,7 +33,7 @@ inline int logical_from_device(int64_t device, double ratio)
 }
 
 // A window's size in logical pels, kept within one pel and the largest
-// window (pm/frame.h); every window, top-level dialogs too, is sized through it.
+// window (pm/win/frame.h); every window, top-level dialogs too, is sized through it.
 QSize bounded_window_size(int width, int height);
 
 // The device pels covered by a logical rectangle, rounded outwards.

@@ -13,7 +13,7 @@
 #include "pm/resource.h"
 
 class QWidget;
-struct Surface;  // pm/surface.h: the retained drawing surface of a client
+struct Surface;  // pm/gpi/surface.h: the retained drawing surface of a client
 
 enum class WindowKind {
     Frame,     // a standard frame window
