@@ -5,7 +5,7 @@
 #include "app/shell.h"
 #include "app/watch_replay.h"
 #include "controls/bindings.h"
-#include "controls/joystick.h"
+#include "controls/port_joystick.h"
 
 LONG pointerHidden = 0;
 
