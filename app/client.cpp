@@ -2,7 +2,7 @@
 
 #include "app/commands.h"
 #include "app/focus.h"
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"

@@ -4,7 +4,7 @@
 #include "app/additions.h"
 #include "app/focus.h"
 #include "app/frame_controls.h"
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"

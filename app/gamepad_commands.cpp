@@ -1,4 +1,4 @@
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 
 #include "app/additions.h"
 #include "app/mainwindow.h"

@@ -1,6 +1,7 @@
-// The gamepad beside the joystick: Start, Back, A and B run the games and the
-// dialogs, and the pad rumbles with what happens in play. The port's four
-// buttons and the stick stay the joystick's.
+// What the game does with a gamepad's own buttons and motors: Start, Back, A
+// and B run the games and the dialogs, and the pad rumbles with what happens
+// in play. The device is the layer's (pm/dev/gamepad_device.h); the port's four
+// buttons and the stick stay the port joystick's (controls/port_joystick.h).
 #pragma once
 
 #include "pm/dev/gamepad_device.h"

@@ -4,7 +4,7 @@
 
 #include "app/additions.h"
 #include "app/client.h"
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 #include "app/language.h"
 #include "app/menu_state.h"
 #include "app/shell.h"

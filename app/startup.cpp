@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/full_screen.h"
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/title.h"
