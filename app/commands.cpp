@@ -1,9 +1,10 @@
 #include "app/commands.h"
 
 #include "app/about.h"
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/focus.h"
 #include "app/frame_controls.h"
+#include "app/full_screen.h"
 #include "app/gamepad_commands.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
@@ -19,6 +20,7 @@
 #include "objects/shapes.h"
 #include "play/level.h"
 #include "play/state.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 
 namespace {
@@ -57,6 +59,24 @@ void toggle_background_run()
 {
     backgroundRun = backgroundRun == 0 ? 1 : 0;
     check_item(ID_BACKGROUND_RUN, backgroundRun == 1);
+}
+
+// Sound and Full Screen: the choice flips, its check mark follows, the choice
+// takes effect and Quarn.ini is saved at once, whatever save-on-exit says.
+void toggle_sound()
+{
+    soundOn = soundOn ? 0 : 1;
+    check_item(ID_SOUND, soundOn != 0);
+    follow_game_with_sound();
+    save_quarn_ini();
+}
+
+void toggle_full_screen()
+{
+    fullScreenOn = fullScreenOn ? 0 : 1;
+    check_item(ID_FULL_SCREEN, fullScreenOn != 0);
+    apply_full_screen();
+    save_quarn_ini();
 }
 
 void send_pause_command()
@@ -163,7 +183,7 @@ void run_command(USHORT id)
     default:
         if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST) {
             apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
-            label_menu_additions(menuWindow, language);
+            label_added_items(menuWindow, language);
         }
         // Everything else is ignored.
         break;

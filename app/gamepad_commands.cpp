@@ -1,6 +1,5 @@
 #include "app/gamepad_commands.h"
 
-#include "app/additions.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/client.h"
 #include "app/gamepad_commands.h"
 #include "app/language.h"
@@ -112,7 +112,7 @@ void create_client(HWND client)
     apply_language(menuWindow, language);
     // What the game has beside its menu comes last, in the language just set.
     load_quarn_ini();
-    add_menu_additions(menuWindow);
+    insert_added_items(menuWindow);
     load_best_replay();
     open_gamepad(client);
     start_sound();

@@ -1,6 +1,5 @@
 #include "app/shell.h"
 
-#include "app/additions.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
@@ -30,6 +29,9 @@ LONG burstLarge = 36;
 LONG burstMedium = 18;
 LONG burstSmall = 9;
 LONG exhaustCount = 9;
+LONG soundOn = 1;
+LONG fullScreenOn = 0;
+LONG rumbleOn = 1;
 
 void reset_start_values()
 {

@@ -27,6 +27,11 @@ extern LONG burstLarge;
 extern LONG burstMedium;
 extern LONG burstSmall;
 extern LONG exhaustCount;
+// The Sound and Full Screen choices and the pad's rumble, 0 or 1: kept in
+// Quarn.ini, not in the settings file.
+extern LONG soundOn;       // start value 1
+extern LONG fullScreenOn;  // start value 0
+extern LONG rumbleOn;      // start value 1
 
 // Sets every game global to the value it has when the program starts: the
 // shell's states and options, the language, the play values, the bindings and

@@ -1,6 +1,6 @@
 #include "app/states.h"
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"

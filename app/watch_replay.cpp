@@ -14,7 +14,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/commands.h"
 #include "app/language.h"
 #include "app/menu_items.h"

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/name_dialog.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "app/additions.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/commands.h"
 #include "app/hiscore_entry.h"
 #include "app/language.h"

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "app/additions.h"
+#include "app/shell.h"
 #include "store/quarn_ini.h"
 #include "tests/store/store_fixture.h"
 
