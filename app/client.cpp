@@ -5,8 +5,8 @@
 #include "app/gamepad_commands.h"
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
 
 namespace {

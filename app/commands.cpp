@@ -5,15 +5,16 @@
 #include "app/focus.h"
 #include "app/frame_controls.h"
 #include "app/full_screen.h"
+#include "app/game_recording.h"
 #include "app/gamepad_commands.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/menu_state.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "app/states.h"
-#include "app/watch_replay.h"
 #include "controls/keymap_dialog.h"
 #include "controls/mouse.h"
 #include "objects/lists.h"
@@ -77,6 +78,27 @@ void toggle_full_screen()
     check_item(ID_FULL_SCREEN, fullScreenOn != 0);
     apply_full_screen();
     save_quarn_ini();
+}
+
+// Play: a replay that runs ends, and the new game is recorded.
+void play_recorded_game()
+{
+    end_replay();
+    begin_recording();
+    new_game();
+    note_start_level();
+    enable_item(ID_WATCH_REPLAY, false);
+}
+
+// Quit Game ends the replay that runs, or quits the game.
+void quit_game_or_replay()
+{
+    if (replayRunning) {
+        end_replay();
+        return;
+    }
+    quit_game();
+    stop_recording();
 }
 
 void send_pause_command()

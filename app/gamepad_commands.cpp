@@ -2,8 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
 #include "controls/keymap_ids.h"
 #include "play/events.h"
@@ -29,7 +29,7 @@ void rumble_with(PlayEvent event)
 {
     // Only a game being played rumbles: never the attract screens, a pause or
     // a replay.
-    if (rumbleOn == 0 || gameState != STATE_PLAYING || paused || replay_running()) return;
+    if (rumbleOn == 0 || gameState != STATE_PLAYING || paused || replayRunning) return;
     for (const Rumble& r : rumbles) {
         if (r.event != event) continue;
         PmRumbleGamepads(r.low, r.high, r.ms);
@@ -48,7 +48,7 @@ void post_command(USHORT id)
 void start_pressed()
 {
     // A replay is watched, not played: Start ends it, like any key.
-    if (replay_running()) {
+    if (replayRunning) {
         end_replay();
         return;
     }

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "app/added_menu_items.h"
+#include "app/best_game.h"
 #include "app/client.h"
 #include "app/gamepad_commands.h"
 #include "app/language.h"
 #include "app/menu_state.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "app/states.h"
 #include "app/title.h"
-#include "app/watch_replay.h"
 #include "controls/mouse.h"
 #include "controls/port_joystick.h"
 #include "objects/draw.h"

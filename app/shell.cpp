@@ -3,8 +3,8 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
+#include "app/replay_watching.h"
 #include "app/states.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
 #include "objects/random.h"
 #include "play/state.h"
@@ -23,6 +23,7 @@ LONG menuOpen = 0;
 LONG menuPaused = 0;
 LONG backgroundRun = 0;
 LONG controlsHidden = 0;
+LONG replayRunning = 0;
 LONG detailLevel = 201;
 LONG saveOnExit = 1;
 LONG burstLarge = 36;

@@ -21,6 +21,9 @@ extern LONG menuOpen;
 extern LONG menuPaused;
 extern LONG backgroundRun;
 extern LONG controlsHidden;
+// 1 while the best game is watched: its recording flies the ship, and the
+// controls, the pad's rumble and the high-score table leave it alone.
+extern LONG replayRunning;
 extern LONG detailLevel;
 extern LONG saveOnExit;
 extern LONG burstLarge;

@@ -32,7 +32,7 @@ struct Global {
 const std::vector<Global> globals = {
     GLOBAL(gameState), GLOBAL(stateTimer), GLOBAL(paused), GLOBAL(focusPaused), GLOBAL(menuOpen),
     GLOBAL(menuPaused), GLOBAL(backgroundRun),
-    GLOBAL(controlsHidden), GLOBAL(detailLevel), GLOBAL(saveOnExit), GLOBAL(burstLarge), GLOBAL(burstMedium),
+    GLOBAL(controlsHidden), GLOBAL(replayRunning), GLOBAL(detailLevel), GLOBAL(saveOnExit), GLOBAL(burstLarge), GLOBAL(burstMedium),
     GLOBAL(burstSmall), GLOBAL(exhaustCount), GLOBAL(language), GLOBAL(score), GLOBAL(lives), GLOBAL(level),
     GLOBAL(shield), GLOBAL(gameOver), GLOBAL(gameOverTimer), GLOBAL(targetsLeft), GLOBAL(levelActive),
     GLOBAL(turnStep), GLOBAL(fireDelay), GLOBAL(fireCooldown), GLOBAL(missileLife), GLOBAL(gunMode),
