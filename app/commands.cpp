@@ -6,7 +6,7 @@
 #include "app/frame_controls.h"
 #include "app/full_screen.h"
 #include "app/game_recording.h"
-#include "app/gamepad_commands.h"
+#include "app/gamepad_rumble.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
