@@ -10,9 +10,9 @@
 
 #include "app/added_menu_items.h"
 #include "app/best_game.h"
-#include "app/commands.h"
 #include "app/game_inputs.h"
 #include "app/game_recording.h"
+#include "app/game_session.h"
 #include "app/menu_items.h"
 #include "app/shell.h"
 #include "objects/draw.h"

@@ -11,6 +11,7 @@
 
 #include "app/commands.h"
 #include "app/game_recording.h"
+#include "app/game_session.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"

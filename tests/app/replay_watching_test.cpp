@@ -21,7 +21,7 @@
 
 #include "app/added_menu_items.h"
 #include "app/best_game.h"
-#include "app/commands.h"
+#include "app/game_session.h"
 #include "app/hiscore_entry.h"
 #include "app/language.h"
 #include "app/mainwindow.h"

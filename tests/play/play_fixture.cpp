@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include "app/commands.h"
+#include "app/game_session.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
