@@ -3,8 +3,8 @@
 // for as long as it plays back as it was recorded.
 #pragma once
 
-#include "pm/os2.h"
 #include "play/replay.h"
+#include "pm/os2.h"
 
 // Reads Replay.bin; called once while the main window is created.
 void load_best_replay();

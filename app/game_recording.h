@@ -4,8 +4,8 @@
 // clock and the action query and notes what they answer.
 #pragma once
 
-#include "pm/os2.h"
 #include "play/replay.h"
+#include "pm/os2.h"
 
 // Starts recording the game that the Play command is about to set up, from
 // the random source, the reload time, the detail and the language as they are.
