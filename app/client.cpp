@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "app/client_handlers.h"
 #include "app/commands.h"
 #include "app/focus.h"
 #include "app/gamepad_commands.h"
@@ -35,6 +36,11 @@ MRESULT route_mouse_button(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 }
 
 }  // namespace
+
+void register_client_class()
+{
+    WinRegisterClass(anchorBlock, CLIENT_CLASS, ClientWndProc, CS_SIZEREDRAW | CS_CLIPCHILDREN, 0);
+}
 
 MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

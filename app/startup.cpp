@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/client.h"
 #include "app/full_screen.h"
 #include "app/gamepad_commands.h"
 #include "app/mainwindow.h"
