@@ -1,4 +1,5 @@
-// The frame window, its controls, the client size and the drawing surface.
+// The frame window, its controls, the client size and the drawing surface,
+// which the whole game shares; placing the window and its frame timer.
 #pragma once
 
 #include "pm/os2.h"

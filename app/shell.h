@@ -1,4 +1,6 @@
-// Shell state: the game states and the options the client window keeps.
+// Shell state: the game states and the options the client window keeps. One
+// of the three headers of app/ that the lower floors (play/, store/,
+// controls/) may read, with app/language.h and app/mainwindow.h.
 #pragma once
 
 #include "pm/os2.h"
