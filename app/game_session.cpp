@@ -6,7 +6,6 @@
 #include "app/menu_items.h"
 #include "app/shell.h"
 #include "app/sound.h"
-#include "app/states.h"
 #include "controls/mouse.h"
 #include "objects/lists.h"
 #include "objects/shapes.h"

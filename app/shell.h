@@ -11,6 +11,9 @@ enum GameState : LONG {
     STATE_TITLE = 3,
 };
 
+// Screen length in ticks of the title and of the information screen.
+constexpr LONG SCREEN_TICKS = 200;
+
 // Posted by the game step when a game ends; first parameter the score.
 constexpr ULONG UM_ENTERHISCORE = WM_USER + 1;
 
