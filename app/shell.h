@@ -40,12 +40,3 @@ extern LONG exhaustCount;
 extern LONG soundOn;       // start value 1
 extern LONG fullScreenOn;  // start value 0
 extern LONG rumbleOn;      // start value 1
-
-// Sets every game global to the value it has when the program starts: the
-// shell's states and options, the language, the play values, the bindings and
-// input states, an all-zero high-score table, an empty entered name, no
-// client size, the random source's first seed, and no recording or replay
-// (the label of one is freed). Frees nothing else: the lists, the title
-// letters and the windows are the caller's. Tests and benchmarks start from
-// here and change only what they need.
-void reset_start_values();

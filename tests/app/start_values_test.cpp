@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"
 #include "objects/random.h"

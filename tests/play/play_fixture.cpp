@@ -10,6 +10,7 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"
 #include "objects/lists.h"

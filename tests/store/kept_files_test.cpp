@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "store/hiscores.h"
 #include "store/quarn_ini.h"
 #include "store/replay_file.h"

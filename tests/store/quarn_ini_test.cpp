@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "store/quarn_ini.h"
 #include "tests/store/store_fixture.h"
 
