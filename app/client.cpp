@@ -1,12 +1,13 @@
 #include "app/client.h"
 
+#include "app/client_handlers.h"
 #include "app/commands.h"
 #include "app/focus.h"
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
 
 namespace {
@@ -35,6 +36,11 @@ MRESULT route_mouse_button(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 }
 
 }  // namespace
+
+void register_client_class()
+{
+    WinRegisterClass(anchorBlock, CLIENT_CLASS, ClientWndProc, CS_SIZEREDRAW | CS_CLIPCHILDREN, 0);
+}
 
 MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

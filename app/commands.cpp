@@ -1,32 +1,26 @@
 #include "app/commands.h"
 
 #include "app/about.h"
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/focus.h"
 #include "app/frame_controls.h"
-#include "app/gamepad.h"
+#include "app/full_screen.h"
+#include "app/game_recording.h"
+#include "app/game_session.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/menu_state.h"
+#include "app/pause.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
 #include "app/sound.h"
-#include "app/states.h"
-#include "app/watch_replay.h"
 #include "controls/keymap_dialog.h"
 #include "controls/mouse.h"
-#include "objects/lists.h"
-#include "objects/shapes.h"
-#include "play/level.h"
-#include "play/state.h"
+#include "store/quarn_ini.h"
 #include "store/settings.h"
 
 namespace {
-
-void invalidate_client()
-{
-    WinInvalidateRect(clientWindow, nullptr, TRUE);
-}
 
 void toggle_pause()
 {
@@ -59,6 +53,45 @@ void toggle_background_run()
     check_item(ID_BACKGROUND_RUN, backgroundRun == 1);
 }
 
+// Sound and Full Screen: the choice flips, its check mark follows, the choice
+// takes effect and Quarn.ini is saved at once, whatever save-on-exit says.
+void toggle_sound()
+{
+    soundOn = soundOn ? 0 : 1;
+    check_item(ID_SOUND, soundOn != 0);
+    follow_game_with_sound();
+    save_quarn_ini();
+}
+
+void toggle_full_screen()
+{
+    fullScreenOn = fullScreenOn ? 0 : 1;
+    check_item(ID_FULL_SCREEN, fullScreenOn != 0);
+    apply_full_screen();
+    save_quarn_ini();
+}
+
+// Play: a replay that runs ends, and the new game is recorded.
+void play_recorded_game()
+{
+    end_replay();
+    begin_recording();
+    new_game();
+    note_start_level();
+    enable_item(ID_WATCH_REPLAY, false);
+}
+
+// Quit Game ends the replay that runs, or quits the game.
+void quit_game_or_replay()
+{
+    if (replayRunning) {
+        end_replay();
+        return;
+    }
+    quit_game();
+    stop_recording();
+}
+
 void send_pause_command()
 {
     WinSendMsg(clientWindow, WM_COMMAND, MPFROMSHORT(ID_PAUSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
@@ -74,72 +107,6 @@ void key_mapping()
 }
 
 }  // namespace
-
-void pause_game()
-{
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
-    check_item(ID_PAUSE, true);
-    paused = 1;
-    quiet_gamepad();
-    follow_game_with_sound();
-}
-
-void resume_game()
-{
-    paused = 0;
-    start_frame_timer(RESUME_TICK_MS);
-    check_item(ID_PAUSE, false);
-    invalidate_client();
-    follow_game_with_sound();
-}
-
-void new_game()
-{
-    clear_lists();
-    enable_item(ID_PLAY, false);
-    enable_item(ID_QUIT_GAME, true);
-    enable_item(ID_PAUSE, true);
-    // The level set-up puts the ship into the world.
-    playerShip = create_object(TYPE_SHIP, 1000, 1000, 0, 0.0f, DRAW_POLYLINE, 0, CLR_RED, shipShape, 5);
-    fireDelay = 8;
-    turnStep = 10;
-    missileLife = 20;
-    level = 1;
-    gunMode = 1;
-    paused = 0;
-    rearGun = 0;
-    shield = 0;
-    setup_level();
-    stateTimer = 25;  // the level intro
-    lives = 3;
-    gameState = STATE_PLAYING;
-    score = 0;
-    // fireCooldown is left alone: a volley fired at the end of the last game
-    // still holds up the first one of this game.
-    invalidate_client();
-    hold_behind_menu();
-}
-
-void quit_game()
-{
-    restore_pointer();
-    quiet_gamepad();
-    enable_item(ID_PLAY, true);
-    enable_item(ID_QUIT_GAME, false);
-    enable_item(ID_PAUSE, false);
-    clear_lists();
-    // The ship went with the lists; nothing may reach it until the next game.
-    playerShip = nullptr;
-    gameState = STATE_TITLE;
-    if (paused) {
-        paused = 0;
-        start_frame_timer(RESUME_TICK_MS);
-        check_item(ID_PAUSE, false);
-    }
-    stateTimer = SCREEN_TICKS;
-    invalidate_client();
-    follow_game_with_sound();
-}
 
 void run_command(USHORT id)
 {
@@ -163,7 +130,7 @@ void run_command(USHORT id)
     default:
         if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST) {
             apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
-            label_menu_additions(menuWindow, language);
+            label_added_items(menuWindow, language);
         }
         // Everything else is ignored.
         break;

@@ -1,6 +1,6 @@
 #include "app/focus.h"
 
-#include "app/commands.h"
+#include "app/pause.h"
 #include "app/shell.h"
 #include "controls/mouse.h"
 

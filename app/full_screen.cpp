@@ -1,7 +1,7 @@
 #include "app/full_screen.h"
 
-#include "app/additions.h"
 #include "app/mainwindow.h"
+#include "app/shell.h"
 #include "pm/win/full_screen.h"
 
 void apply_full_screen()

@@ -2,10 +2,11 @@
 
 #include <cstring>
 
+#include "app/best_game.h"
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "play/state.h"
 #include "play/step.h"
 #include "store/hiscores.h"

@@ -2,24 +2,6 @@
 
 #include <algorithm>
 
-#include "app/additions.h"
-#include "app/client.h"
-#include "app/gamepad.h"
-#include "app/language.h"
-#include "app/menu_state.h"
-#include "app/shell.h"
-#include "app/sound.h"
-#include "app/states.h"
-#include "app/title.h"
-#include "app/watch_replay.h"
-#include "controls/joystick.h"
-#include "controls/mouse.h"
-#include "objects/draw.h"
-#include "play/step.h"
-#include "store/hiscores.h"
-#include "store/quarn_ini.h"
-#include "store/settings.h"
-
 HAB anchorBlock = NULLHANDLE;
 HMQ messageQueue = NULLHANDLE;
 HWND frameWindow = NULLHANDLE;
@@ -62,11 +44,6 @@ FramePlacement frame_placement_in(const RECTL& workArea)
     return {workArea.xLeft + (width - cx) / 2, workArea.yBottom + (height - cy) / 2, cx, cy};
 }
 
-void register_client_class()
-{
-    WinRegisterClass(anchorBlock, CLIENT_CLASS, ClientWndProc, CS_SIZEREDRAW | CS_CLIPCHILDREN, 0);
-}
-
 void create_main_window()
 {
     ULONG flags = FCF_STANDARD;
@@ -91,59 +68,4 @@ void place_main_window()
 void start_frame_timer(ULONG ms)
 {
     frameTimer = WinStartTimer(anchorBlock, clientWindow, FRAME_TIMER_ID, ms);
-}
-
-void create_client(HWND client)
-{
-    // Anything that fails from here on reports to the client.
-    clientWindow = client;
-    errorBoxOwner = client;
-    create_title_letters();
-    load_hiscores();
-    const HWND frame = WinQueryWindow(client, QW_PARENT);
-    menuWindow = WinWindowFromID(frame, FID_MENU);
-    titleBarWindow = WinWindowFromID(frame, FID_TITLEBAR);
-    systemMenuWindow = WinWindowFromID(frame, FID_SYSMENU);
-    minMaxWindow = WinWindowFromID(frame, FID_MINMAX);
-    clear_option_checks();
-    load_settings();
-    open_joystick();
-    apply_menu_state();
-    apply_language(menuWindow, language);
-    // What the game has beside its menu comes last, in the language just set.
-    load_quarn_ini();
-    add_menu_additions(menuWindow);
-    load_best_replay();
-    open_gamepad(client);
-    start_sound();
-}
-
-void size_client(MPARAM sizes)
-{
-    clientWidth = SHORT1FROMMP(sizes);
-    clientHeight = SHORT2FROMMP(sizes);
-}
-
-void paint_client(HWND client)
-{
-    RECTL area;
-    const HPS hps = WinBeginPaint(client, NULLHANDLE, &area);
-    WinFillRect(hps, &area, CLR_BLACK);
-    prepare_surface(hps);
-    if (gameState == STATE_INFO) draw_list_plain(hps);
-    // A paused game is redrawn as it stands; a repaint must not move it on.
-    if (gameState == STATE_PLAYING && paused) {
-        redraw_world(hps);
-        redraw_replay_label(hps);
-    }
-    WinEndPaint(hps);
-}
-
-void tick_client(HWND client)
-{
-    poll_controls(clientWindow);
-    const HPS hps = WinGetPS(client);
-    step_state(prepare_surface(hps));
-    WinReleasePS(hps);
-    sound_after_tick();
 }

@@ -1,4 +1,5 @@
-// The frame window, its controls, the client size and the drawing surface.
+// The frame window, its controls, the client size and the drawing surface,
+// which the whole game shares; placing the window and its frame timer.
 #pragma once
 
 #include "pm/os2.h"
@@ -37,17 +38,11 @@ FramePlacement frame_placement(LONG screenWidth, LONG screenHeight);
 // (desktop pels, y up): the whole frame, decorations included, stays inside.
 FramePlacement frame_placement_in(const RECTL& workArea);
 
-// Start-up steps, in the order run_program takes them.
-void register_client_class();
+// Start-up steps, in the order run_program takes them, after the client
+// class is registered (app/client.h).
 // Creates the invisible frame and its client; the client's WM_CREATE runs inside.
 void create_main_window();
 // Centres the frame on the screen, shows and activates it.
 void place_main_window();
 // (Re)starts the frame timer of the client with `ms`, keeping its id in frameTimer.
 void start_frame_timer(ULONG ms);
-
-// The client's handling of creation, size, paint and tick.
-void create_client(HWND client);
-void size_client(MPARAM sizes);
-void paint_client(HWND client);
-void tick_client(HWND client);

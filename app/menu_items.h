@@ -1,6 +1,7 @@
 // The ids of menu 1 and the attribute changes the shell makes on its items.
 #pragma once
 
+#include "play/detail_levels.h"
 #include "pm/os2.h"
 
 enum MenuId : USHORT {
@@ -15,9 +16,9 @@ enum MenuId : USHORT {
     ID_PAUSE = 103,
     ID_ESCAPE = 104,  // the Esc accelerator; no item carries it
     ID_EXIT = 199,
-    ID_DETAIL_HIGH = 201,
-    ID_DETAIL_MEDIUM = 202,
-    ID_DETAIL_LOW = 203,
+    ID_DETAIL_HIGH = DETAIL_HIGH,
+    ID_DETAIL_MEDIUM = DETAIL_MEDIUM,
+    ID_DETAIL_LOW = DETAIL_LOW,
     ID_SAVE_ON_EXIT = 204,
     ID_LANGUAGE_FIRST = 301,  // English; the six languages follow in table order
     ID_LANGUAGE_LAST = 306,

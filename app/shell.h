@@ -1,4 +1,6 @@
-// Shell state: the game states and the options the client window keeps.
+// Shell state: the game states and the options the client window keeps. One
+// of the three headers of app/ that the lower floors (play/, store/,
+// controls/) may read, with app/language.h and app/mainwindow.h.
 #pragma once
 
 #include "pm/os2.h"
@@ -8,6 +10,9 @@ enum GameState : LONG {
     STATE_INFO = 2,
     STATE_TITLE = 3,
 };
+
+// Screen length in ticks of the title and of the information screen.
+constexpr LONG SCREEN_TICKS = 200;
 
 // Posted by the game step when a game ends; first parameter the score.
 constexpr ULONG UM_ENTERHISCORE = WM_USER + 1;
@@ -21,18 +26,17 @@ extern LONG menuOpen;
 extern LONG menuPaused;
 extern LONG backgroundRun;
 extern LONG controlsHidden;
+// 1 while the best game is watched: its recording flies the ship, and the
+// controls, the pad's rumble and the high-score table leave it alone.
+extern LONG replayRunning;
 extern LONG detailLevel;
 extern LONG saveOnExit;
 extern LONG burstLarge;
 extern LONG burstMedium;
 extern LONG burstSmall;
 extern LONG exhaustCount;
-
-// Sets every game global to the value it has when the program starts: the
-// shell's states and options, the language, the play values, the bindings and
-// input states, an all-zero high-score table, an empty entered name, no
-// client size, the random source's first seed, and no recording or replay
-// (the label of one is freed). Frees nothing else: the lists, the title
-// letters and the windows are the caller's. Tests and benchmarks start from
-// here and change only what they need.
-void reset_start_values();
+// The Sound and Full Screen choices and the pad's rumble, 0 or 1: kept in
+// Quarn.ini, not in the settings file.
+extern LONG soundOn;       // start value 1
+extern LONG fullScreenOn;  // start value 0
+extern LONG rumbleOn;      // start value 1

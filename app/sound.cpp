@@ -3,7 +3,6 @@
 #include <array>
 #include <iterator>
 
-#include "app/additions.h"
 #include "app/shell.h"
 
 namespace {

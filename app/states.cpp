@@ -1,11 +1,13 @@
 #include "app/states.h"
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
+#include "app/best_game.h"
+#include "app/game_recording.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
 #include "app/title.h"
-#include "app/watch_replay.h"
 #include "objects/lists.h"
 #include "play/ship.h"
 #include "play/state.h"
@@ -54,9 +56,12 @@ void info_step()
 
 void playing_step(HPS hps)
 {
-    replay_tick_begins();
+    // A game is either recorded or watched, never both.
+    recording_tick_begins();
+    watching_tick_begins();
     control_ship();
     if (fireCooldown != 0) fireCooldown -= 1;
     game_step(hps);
-    replay_tick_ends(hps);
+    recording_tick_ends();
+    watching_tick_ends(hps);
 }

@@ -3,9 +3,6 @@
 
 #include "pm/os2.h"
 
-// Screen length in ticks of the title and of the information screen.
-constexpr LONG SCREEN_TICKS = 200;
-
 // Advances the current gameState by one tick, drawing on `hps`.
 void step_state(HPS hps);
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/commands.h"
+#include "app/game_session.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/states.h"

@@ -10,10 +10,12 @@
 #include <ctime>
 
 #include "app/commands.h"
+#include "app/game_recording.h"
+#include "app/game_session.h"
 #include "app/mainwindow.h"
+#include "app/menu_items.h"
 #include "app/shell.h"
 #include "app/states.h"
-#include "app/watch_replay.h"
 #include "bench/support/bench_window.h"
 #include "controls/bindings.h"
 #include "play/level.h"
@@ -42,19 +44,19 @@ void BM_RecordingOfOneTick(benchmark::State& state)
 {
     const bool changing = state.range(0) != 0;
     const HWND client = open_game_client(160, 120);
-    play_recorded_game();
+    run_command(ID_PLAY);
     unsigned tick = 0;
     for (auto _ : state) {
         hold_on_joystick(changing ? tick & 0xF : 0x9);
-        replay_tick_begins();
+        recording_tick_begins();
         LONG active = 0;
         for (LONG action = 0; action < ACTION_COUNT; ++action) active += shipAction(action);
         benchmark::DoNotOptimize(active);
-        replay_tick_ends(NULLHANDLE);
+        recording_tick_ends();
         ++tick;
     }
     state.SetLabel(changing ? "actions change every tick" : "steady actions");
-    quit_game_or_replay();
+    run_command(ID_QUIT_GAME);
     hold_on_joystick(0);
     close_bench_client(client);
 }
@@ -76,7 +78,7 @@ void BM_PlayTicksRecordedOrNot(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         for (unsigned tick = 0; tick < ticks; ++tick) {
             if (gameState != STATE_PLAYING) {
-                recorded ? play_recorded_game() : new_game();
+                recorded ? run_command(ID_PLAY) : new_game();
                 games += 1;
             }
             keys = keys * 1103515245u + 12345u;
@@ -92,7 +94,7 @@ void BM_PlayTicksRecordedOrNot(benchmark::State& state)
     state.SetLabel(recorded ? "recorded" : "not recorded");
     state.counters["ticks_per_second"] = ticks * static_cast<double>(state.iterations()) / seconds;
     state.counters["games"] = games;
-    quit_game_or_replay();
+    run_command(ID_QUIT_GAME);
     levelClock = wallClock;
     hold_on_joystick(0);
     close_bench_client(client);

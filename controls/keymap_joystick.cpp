@@ -1,9 +1,9 @@
 #include "controls/keymap_joystick.h"
 
-#include "controls/joystick.h"
 #include "controls/keymap_ids.h"
 #include "controls/keymap_page.h"
 #include "controls/names.h"
+#include "controls/port_joystick.h"
 
 LONG workJoystickSelect = 0;
 LONG workJoystickBindings[ACTION_COUNT] = {};

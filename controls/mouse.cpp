@@ -3,9 +3,8 @@
 #include "controls/mouse.h"
 
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
-#include "controls/joystick.h"
+#include "controls/port_joystick.h"
 
 LONG pointerHidden = 0;
 
@@ -31,7 +30,7 @@ POINTL pinnedAt{0, 0};
 bool steering_in_force(HWND client)
 {
     // A replay flies the ship by itself and leaves the pointer alone.
-    return mouseControl != 0 && gameState == STATE_PLAYING && paused == 0 && !replay_running() &&
+    return mouseControl != 0 && gameState == STATE_PLAYING && paused == 0 && replayRunning == 0 &&
            WinQueryFocus(HWND_DESKTOP) == client;
 }
 

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "app/language.h"
-#include "app/menu_items.h"
+#include "play/detail_levels.h"
 
 namespace {
 
-constexpr LONG firstDetail = ID_DETAIL_HIGH;
-constexpr LONG lastDetail = ID_DETAIL_LOW;
+constexpr LONG firstDetail = DETAIL_HIGH;
+constexpr LONG lastDetail = DETAIL_LOW;
 constexpr LONG lastLanguage = LANGUAGE_COUNT - 1;
 
 bool change_in_range(const ReplayChange& change)

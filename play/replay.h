@@ -11,7 +11,7 @@
 
 // Kinds of change between two ticks; the numbers are stored in Replay.bin.
 enum ReplayChangeKind : ULONG {
-    CHANGE_DETAIL = 1,    // value: detail menu id 201..203
+    CHANGE_DETAIL = 1,    // value: detail level 201..203 (play/detail_levels.h)
     CHANGE_LANGUAGE = 2,  // value: language 0..5
 };
 
@@ -38,7 +38,7 @@ struct ActionRun {
 struct Replay {
     ULONG randomState = 0;   // the random source when the game started
     LONG fireCooldown = 0;   // what the game before left of the reload time
-    LONG detail = 0;         // detail menu id 201..203 at the start
+    LONG detail = 0;         // detail level 201..203 at the start
     LONG language = 0;       // language 0..5 at the start
     LONG startLevel = 0;     // the level the game started at
     ULONG finalScore = 0;    // the score the game ended with, the one the table got

@@ -6,6 +6,6 @@
 
 extern const MenuTemplate mainMenu;         // menu 1
 extern const AccelTable mainAccelerators;   // accelerator table 1
-extern const AccelTable addedAccelerators;  // accelerator table 2, the keys of the additions
+extern const AccelTable addedAccelerators;  // accelerator table 2, the keys of the added menu items
 extern const IconResource mainIcon;         // icon 1
 extern const char mainIconSvg[];            // its SVG text, identical to icon.svg

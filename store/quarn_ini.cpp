@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/additions.h"
+#include "app/shell.h"
 #include "store/atomic_file.h"
 #include "store/file_access.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "objects/trig.h"
 
 namespace {

@@ -19,17 +19,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/name_dialog.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
-#include "controls/joystick.h"
 #include "controls/keymap_dialog.h"
 #include "controls/keymap_ids.h"
 #include "controls/names.h"
+#include "controls/port_joystick.h"
 #include "play/events.h"
 #include "play/replay.h"
 #include "play/state.h"
@@ -627,13 +627,13 @@ protected:
 TEST_F(WithAReplayTest, StartEndsAReplayWhichNeverRumbles)
 {
     command(ID_WATCH_REPLAY);
-    ASSERT_TRUE(replay_running());
+    ASSERT_TRUE(replayRunning != 0);
     tick(30);
     for (PlayEvent event : {PlayEvent::ShipDestroyed, PlayEvent::LifeLost, PlayEvent::ShieldHit})
         raise_play_event(event);
     EXPECT_TRUE(rumbles.empty()) << "a watched game";
     click(START);
-    EXPECT_FALSE(replay_running());
+    EXPECT_FALSE(replayRunning != 0);
     EXPECT_EQ(gameState, STATE_TITLE);
     EXPECT_EQ(paused, 0);
 }

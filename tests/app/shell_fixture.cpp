@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "app/startup.h"
 #include "app/title.h"
 #include "objects/lists.h"

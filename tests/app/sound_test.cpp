@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"

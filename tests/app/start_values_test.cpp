@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/additions.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/name_dialog.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"
 #include "objects/random.h"
@@ -33,7 +33,7 @@ struct Global {
 const std::vector<Global> globals = {
     GLOBAL(gameState), GLOBAL(stateTimer), GLOBAL(paused), GLOBAL(focusPaused), GLOBAL(menuOpen),
     GLOBAL(menuPaused), GLOBAL(backgroundRun),
-    GLOBAL(controlsHidden), GLOBAL(detailLevel), GLOBAL(saveOnExit), GLOBAL(burstLarge), GLOBAL(burstMedium),
+    GLOBAL(controlsHidden), GLOBAL(replayRunning), GLOBAL(detailLevel), GLOBAL(saveOnExit), GLOBAL(burstLarge), GLOBAL(burstMedium),
     GLOBAL(burstSmall), GLOBAL(exhaustCount), GLOBAL(language), GLOBAL(score), GLOBAL(lives), GLOBAL(level),
     GLOBAL(shield), GLOBAL(gameOver), GLOBAL(gameOverTimer), GLOBAL(targetsLeft), GLOBAL(levelActive),
     GLOBAL(turnStep), GLOBAL(fireDelay), GLOBAL(fireCooldown), GLOBAL(missileLife), GLOBAL(gunMode),

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "controls/keymap_dialog.h"
 #include "pm/win/window_table.h"
 #include "tests/support/dialog_driver.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "controls/bindings.h"
-#include "controls/joystick.h"
 #include "controls/keymap_dialog.h"
 #include "controls/keymap_ids.h"
 #include "controls/keymap_joystick.h"
 #include "controls/keymap_page.h"
+#include "controls/port_joystick.h"
 #include "pm/dlg/testing.h"
 #include "tests/controls/keymap_fixture.h"
 

@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "app/startup.h"
 #include "app/title.h"
 #include "controls/bindings.h"

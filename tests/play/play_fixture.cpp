@@ -6,10 +6,11 @@
 #include <cstring>
 #include <map>
 
-#include "app/commands.h"
+#include "app/game_session.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "controls/bindings.h"
 #include "objects/draw.h"
 #include "objects/lists.h"

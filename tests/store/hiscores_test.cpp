@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/start_values.h"
 #include "store/hiscores.h"
 #include "tests/store/store_fixture.h"
 

@@ -10,7 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/additions.h"
+#include "app/shell.h"
+#include "app/start_values.h"
 #include "store/hiscores.h"
 #include "store/quarn_ini.h"
 #include "store/replay_file.h"

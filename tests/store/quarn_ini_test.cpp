@@ -4,7 +4,8 @@
 
 #include <sys/stat.h>
 
-#include "app/additions.h"
+#include "app/shell.h"
+#include "app/start_values.h"
 #include "store/quarn_ini.h"
 #include "tests/store/store_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/language.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "controls/bindings.h"
 #include "store/settings.h"
 #include "tests/store/store_fixture.h"

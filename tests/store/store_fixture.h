@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "store/atomic_file.h"
 #include "tests/support/scratch_dir.h"
 

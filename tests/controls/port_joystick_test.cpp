@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/bindings.h"
-#include "controls/joystick.h"
+#include "controls/port_joystick.h"
 #include "pm/dlg/testing.h"
 #include "tests/support/virtual_pad.h"
 

@@ -1,6 +1,6 @@
 // The joystick sampler on the game-port device: opening it, reading the
 // sticks every tick, and recalibrating a stick's centre.
-#include "controls/joystick.h"
+#include "controls/port_joystick.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,8 @@
-// The gamepad beside the joystick: Start, Back, A and B run the games and the
-// dialogs, and the pad rumbles with what happens in play. The port's four
-// buttons and the stick stay the joystick's.
+// What the game does with a gamepad's own buttons: Start and Back run the
+// games in the main window, A and B the dialogs. The pad's rumble is
+// app/gamepad_rumble.h; the device is the layer's (pm/dev/gamepad_device.h);
+// the port's four buttons and the stick stay the port joystick's
+// (controls/port_joystick.h).
 #pragma once
 
 #include "pm/dev/gamepad_device.h"
@@ -13,5 +15,3 @@ void open_gamepad(HWND client);
 void close_gamepad();
 // The client's WM_GAMEPADBUTTON: `button` (GPB_*) was pressed.
 void gamepad_pressed(USHORT button);
-// Stops a rumble that runs; called when a game pauses or is quit.
-void quiet_gamepad();

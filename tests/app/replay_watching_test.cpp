@@ -19,18 +19,19 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/additions.h"
-#include "app/commands.h"
+#include "app/added_menu_items.h"
+#include "app/best_game.h"
+#include "app/game_session.h"
 #include "app/hiscore_entry.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/name_dialog.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
-#include "controls/joystick.h"
 #include "controls/mouse.h"
+#include "controls/port_joystick.h"
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "play/level.h"
@@ -253,7 +254,7 @@ protected:
     std::vector<std::string> watch_game()
     {
         command(ID_WATCH_REPLAY);
-        EXPECT_TRUE(replay_running());
+        EXPECT_TRUE(replayRunning != 0);
         // A clock the replay must not read.
         clockTick = 1 << 20;
         DialogGuard guard;
@@ -370,7 +371,7 @@ int label_pels()
 
 void expect_title_as_after_quit(const char* what)
 {
-    EXPECT_FALSE(replay_running()) << what;
+    EXPECT_FALSE(replayRunning != 0) << what;
     EXPECT_EQ(gameState, STATE_TITLE) << what;
     EXPECT_EQ(stateTimer, 200) << what;
     EXPECT_EQ(nodeCount, 0) << what;
@@ -425,7 +426,7 @@ TEST_P(WatchAtClientSize, TheBestGamePlaysBackTickByTickAsItWasPlayed)
     const std::vector<std::string> watched = watch_game();
     expect_same_ticks(watched, played);
     EXPECT_EQ(gameState, STATE_TITLE);
-    EXPECT_FALSE(replay_running());
+    EXPECT_FALSE(replayRunning != 0);
     // What the player chose during the replay is in force afterwards.
     EXPECT_EQ(detailLevel, ID_DETAIL_MEDIUM);
     EXPECT_EQ(burstLarge, 18);
@@ -525,7 +526,7 @@ TEST_F(WithAReplay, TheItemIsOfferedOnTheTitleAndInformationScreensOnly)
     ASSERT_EQ(gameState, STATE_INFO);
     EXPECT_FALSE(item_disabled(ID_WATCH_REPLAY));
     command(ID_WATCH_REPLAY);
-    ASSERT_TRUE(replay_running());
+    ASSERT_TRUE(replayRunning != 0);
     tick();
     // Like a game, but it can be left for one's own and not paused.
     EXPECT_TRUE(item_disabled(ID_WATCH_REPLAY));
@@ -533,7 +534,7 @@ TEST_F(WithAReplay, TheItemIsOfferedOnTheTitleAndInformationScreensOnly)
     EXPECT_TRUE(item_disabled(ID_PAUSE));
     EXPECT_FALSE(item_disabled(ID_PLAY));
     command(ID_PLAY);
-    EXPECT_FALSE(replay_running());
+    EXPECT_FALSE(replayRunning != 0);
     EXPECT_EQ(gameState, STATE_PLAYING);
     EXPECT_TRUE(item_disabled(ID_WATCH_REPLAY));
     EXPECT_TRUE(item_disabled(ID_PLAY));
@@ -576,11 +577,11 @@ TEST_F(WithAReplay, AKeyAClickEscOrQuitGameEndsAReplayOnTheTitle)
         fireCooldown = 6;
         const ULONG random = random_state();
         command(ID_WATCH_REPLAY);
-        ASSERT_TRUE(replay_running()) << way.what;
+        ASSERT_TRUE(replayRunning != 0) << way.what;
         tick(30);
         way.act();
         if (!way.ends) {
-            EXPECT_TRUE(replay_running()) << way.what;
+            EXPECT_TRUE(replayRunning != 0) << way.what;
             EXPECT_EQ(gameState, STATE_PLAYING) << way.what;
             end_replay();
         }

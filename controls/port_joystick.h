@@ -1,5 +1,8 @@
-// The game-port joystick: the device opened at start, sampled every tick, and
-// the centres that decide what counts as a deflection.
+// The joystick as the game reads it through the game port: the port opened at
+// start, sampled every tick into the actions the sticks and buttons are bound
+// to, and the centres that decide what counts as a deflection. The port device
+// itself is the layer's; what a gamepad's own buttons and rumble do is the
+// shell's (app/gamepad_commands.h).
 #pragma once
 
 #include "pm/os2.h"

@@ -1,17 +1,11 @@
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 
 #include <iterator>
 
-#include "app/full_screen.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
-#include "app/sound.h"
-#include "store/quarn_ini.h"
-
-LONG soundOn = 1;
-LONG fullScreenOn = 0;
-LONG rumbleOn = 1;
+#include "app/shell.h"
 
 namespace {
 
@@ -50,11 +44,6 @@ SHORT position_after(HWND menu, USHORT id)
     return static_cast<SHORT>(item.iPosition + 1);
 }
 
-void check_choice(USHORT id, LONG on)
-{
-    check_item(id, on != 0);
-}
-
 }  // namespace
 
 const char* added_item_text(USHORT id, LONG l)
@@ -64,7 +53,7 @@ const char* added_item_text(USHORT id, LONG l)
     return nullptr;
 }
 
-void add_menu_additions(HWND menu)
+void insert_added_items(HWND menu)
 {
     for (int k = 0; k < ADDED_ITEMS; ++k) {
         const AddedItem& added = addedItems[k];
@@ -73,29 +62,13 @@ void add_menu_additions(HWND menu)
         MENUITEM item = {position_after(submenu, added.after), MIS_TEXT, added.attribute, added.id, NULLHANDLE, 0};
         WinSendMsg(submenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(addedTexts[language][k]));
     }
-    check_choice(ID_SOUND, soundOn);
-    check_choice(ID_FULL_SCREEN, fullScreenOn);
+    check_item(ID_SOUND, soundOn != 0);
+    check_item(ID_FULL_SCREEN, fullScreenOn != 0);
     WinSetAccelTable(anchorBlock, WinLoadAccelTable(anchorBlock, NULLHANDLE, ADDED_ACCELERATORS), NULLHANDLE);
 }
 
-void label_menu_additions(HWND menu, LONG l)
+void label_added_items(HWND menu, LONG l)
 {
     for (int k = 0; k < ADDED_ITEMS; ++k)
         WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(addedItems[k].id), MPFROMP(addedTexts[l][k]));
-}
-
-void toggle_sound()
-{
-    soundOn = soundOn ? 0 : 1;
-    check_choice(ID_SOUND, soundOn);
-    follow_game_with_sound();
-    save_quarn_ini();
-}
-
-void toggle_full_screen()
-{
-    fullScreenOn = fullScreenOn ? 0 : 1;
-    check_choice(ID_FULL_SCREEN, fullScreenOn);
-    apply_full_screen();
-    save_quarn_ini();
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/additions.h"
+#include "app/added_menu_items.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
@@ -39,9 +39,9 @@ std::string ini_text()
     return std::string(bytes.begin(), bytes.end());
 }
 
-class Additions : public ShellTest {};
+class AddedItems : public ShellTest {};
 
-class AdditionsFromFile : public ShellTest {
+class AddedItemsFromFile : public ShellTest {
 protected:
     void prepare_files() override
     {
@@ -54,7 +54,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Additions, StandBesideTheItemsOfTheMenu)
+TEST_F(AddedItems, StandBesideTheItemsOfTheMenu)
 {
     // Separators (id 65535) stand as 0 in the lists.
     const std::vector<USHORT> game = ids_of(ID_GAME_MENU);
@@ -76,7 +76,7 @@ TEST_F(Additions, StandBesideTheItemsOfTheMenu)
     EXPECT_EQ(item_text(ID_FULL_SCREEN), "F~ull Screen\tF11");
 }
 
-TEST_F(Additions, FollowEveryLanguage)
+TEST_F(AddedItems, FollowEveryLanguage)
 {
     for (LONG l = 0; l < LANGUAGE_COUNT; ++l) {
         command(static_cast<USHORT>(ID_LANGUAGE_FIRST + l));
@@ -91,7 +91,7 @@ TEST_F(Additions, FollowEveryLanguage)
     EXPECT_EQ(item_text(ID_SOUND), "S~uono\tCtrl+S");
 }
 
-TEST_F(Additions, SoundAndFullScreenFlipTheirChoiceAndSaveIt)
+TEST_F(AddedItems, SoundAndFullScreenFlipTheirChoiceAndSaveIt)
 {
     command(ID_SOUND);
     EXPECT_EQ(soundOn, 0);
@@ -108,7 +108,7 @@ TEST_F(Additions, SoundAndFullScreenFlipTheirChoiceAndSaveIt)
     EXPECT_FALSE(file_bytes(QUARN_INI_FILE).empty());
 }
 
-TEST_F(AdditionsFromFile, StartWithTheStoredChoicesInTheStoredLanguage)
+TEST_F(AddedItemsFromFile, StartWithTheStoredChoicesInTheStoredLanguage)
 {
     EXPECT_EQ(soundOn, 0);
     EXPECT_FALSE(item_checked(ID_SOUND));

@@ -1,42 +1,14 @@
-#include "app/gamepad.h"
+#include "app/gamepad_commands.h"
 
-#include "app/additions.h"
+#include "app/gamepad_rumble.h"
 #include "app/mainwindow.h"
 #include "app/menu_items.h"
+#include "app/replay_watching.h"
 #include "app/shell.h"
-#include "app/watch_replay.h"
 #include "controls/bindings.h"
 #include "controls/keymap_ids.h"
-#include "play/events.h"
 
 namespace {
-
-// What the pad feels of the play.
-struct Rumble {
-    PlayEvent event;
-    USHORT low;   // strength of the low-frequency motor
-    USHORT high;  // and of the high-frequency one
-    ULONG ms;
-};
-
-constexpr Rumble rumbles[] = {
-    // event                     low     high    ms
-    {  PlayEvent::ShipDestroyed, 0xFFFF, 0xFFFF, 400 },  // the end of the game: strong and short
-    {  PlayEvent::LifeLost,      0x4000, 0x2000, 150 },  // a shot costs a life: light
-    {  PlayEvent::ShieldHit,     0x4000, 0x2000, 150 },  // a ram on the shield: light
-};
-
-void rumble_with(PlayEvent event)
-{
-    // Only a game being played rumbles: never the attract screens, a pause or
-    // a replay.
-    if (rumbleOn == 0 || gameState != STATE_PLAYING || paused || replay_running()) return;
-    for (const Rumble& r : rumbles) {
-        if (r.event != event) continue;
-        PmRumbleGamepads(r.low, r.high, r.ms);
-        return;
-    }
-}
 
 void post_command(USHORT id)
 {
@@ -49,7 +21,7 @@ void post_command(USHORT id)
 void start_pressed()
 {
     // A replay is watched, not played: Start ends it, like any key.
-    if (replay_running()) {
+    if (replayRunning) {
         end_replay();
         return;
     }
@@ -108,12 +80,12 @@ void open_gamepad(HWND client)
 {
     // The buttons are read at the frame timer's pace, also while it is stopped.
     PmWatchGamepads(client, START_TICK_MS);
-    listen_to_play(rumble_with);
+    start_rumble();
 }
 
 void close_gamepad()
 {
-    stop_listening_to_play(rumble_with);
+    stop_rumble();
     PmStopWatchingGamepads();
 }
 
@@ -128,9 +100,4 @@ void gamepad_pressed(USHORT button)
     }
     if (button == GPB_START) start_pressed();
     if (button == GPB_BACK) back_pressed();
-}
-
-void quiet_gamepad()
-{
-    PmRumbleGamepads(0, 0, 0);
 }
