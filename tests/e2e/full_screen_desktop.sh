@@ -167,6 +167,11 @@ xdotool key Return
 expect_gone "About Quarn"
 expect_no_bar "the About box closed"
 expect_full "the About box closed"
+# F11 ends the full screen that the window manager began.
+key F11
+expect_window "F11 after the window manager began full screen"
+key F11
+expect_full "F11 once more"
 
 key ctrl+x
 expect_exit 0
