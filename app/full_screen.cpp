@@ -9,7 +9,7 @@
 
 void apply_full_screen()
 {
-    PmSetFullScreenSquare(frameWindow, TRUE);
+    PmSetFullScreenSquare(frameWindow, squareField ? TRUE : FALSE);
     PmSetFullScreen(frameWindow, fullScreenOn ? TRUE : FALSE);
 }
 

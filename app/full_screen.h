@@ -3,7 +3,8 @@
 
 // Puts the main window into full screen or gives it back its window, as
 // fullScreenOn says; in full screen the field keeps its shape on the largest
-// square of the screen. Called by the Full Screen command, and once at start
+// square in the middle of the screen, or stretches over all of it, as
+// squareField says. Called by the Full Screen command, and once at start
 // after the frame has been placed, so that leaving full screen gives the
 // window its usual place. Frame Controls keeps its meaning meanwhile: it
 // detaches or re-attaches the controls, which show when full screen ends.

@@ -91,6 +91,16 @@ protected:
     }
 };
 
+// The same with field=stretch in Quarn.ini.
+class WideScreenStretched : public WideScreen {
+protected:
+    void prepare_files() override
+    {
+        const std::string text = "field=stretch\n";
+        put_file(QUARN_INI_FILE, std::vector<unsigned char>(text.begin(), text.end()));
+    }
+};
+
 class FullScreenStart : public ShellTest {
 protected:
     void prepare_files() override
@@ -301,4 +311,29 @@ TEST_F(WideScreen, InFullScreenThePageCornersAreTheCornersOfTheCentralSquare)
     EXPECT_EQ(clientWidth, client.cx);
     EXPECT_EQ(clientHeight, client.cy);
     EXPECT_NE(clientWidth, clientHeight);
+}
+
+// field=stretch keeps the field stretched over the whole screen, and is
+// written back so.
+TEST_F(WideScreenStretched, FieldStretchSpreadsThePageOverTheWholeScreen)
+{
+    EXPECT_EQ(squareField, 0);
+    command(ID_FULL_SCREEN);
+    process_test_events();
+    EXPECT_EQ(clientWidth, 1920);
+    EXPECT_EQ(clientHeight, 1080);
+    const HPS hps = prepare_surface(WinGetPS(clientWindow));
+    GpiSetColor(hps, CLR_RED);
+    const POINTL corners[] = {{0, 0}, {2000, 2000}};
+    for (const POINTL& corner : corners) GpiSetPel(hps, &corner);
+    WinReleasePS(hps);
+    POINTL pels[] = {{0, 0}, {1919, 1079}};
+    for (const POINTL& pel : pels)
+        EXPECT_EQ(PmQuerySurfacePel(clientWindow, pel.x, pel.y), RED) << pel.x << "," << pel.y;
+    ASSERT_TRUE(WinMapWindowPoints(clientWindow, HWND_DESKTOP, pels, 2));
+    EXPECT_EQ(pels[0].x, 0);
+    EXPECT_EQ(pels[0].y, 0);
+    EXPECT_EQ(pels[1].x, 1919);
+    EXPECT_EQ(pels[1].y, 1079);
+    EXPECT_TRUE(ini_holds("field=stretch"));
 }
