@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeySequence>
-#include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
@@ -407,7 +407,6 @@ MRESULT query_item_attribute(HWND menu, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     return MRFROMSHORT(item->attribute & SHORT1FROMMP(mp2));
 }
-
 
 // The menu bar of the frame of `hwnd` when `hwnd` is that frame or its
 // client (a dialog over them has keys of its own) and the bar shows there
