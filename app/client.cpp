@@ -3,12 +3,14 @@
 #include "app/client_handlers.h"
 #include "app/commands.h"
 #include "app/focus.h"
+#include "app/full_screen.h"
 #include "app/gamepad_commands.h"
 #include "app/hiscore_entry.h"
 #include "app/mainwindow.h"
 #include "app/replay_watching.h"
 #include "app/shell.h"
 #include "controls/bindings.h"
+#include "pm/win/full_screen.h"
 
 namespace {
 
@@ -79,6 +81,9 @@ MRESULT EXPENTRY ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     case WM_GAMEPADBUTTON:
         gamepad_pressed(SHORT1FROMMP(mp1));
+        return MRFROMLONG(0);
+    case WM_FULLSCREEN:
+        follow_full_screen();
         return MRFROMLONG(0);
     default:
         if (is_button_message(msg)) return route_mouse_button(hwnd, msg, mp1, mp2);

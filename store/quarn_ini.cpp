@@ -12,15 +12,20 @@ bool keepQuarnIni = false;
 
 namespace {
 
+// A choice of 1 or 0, written as the word of its value.
 struct Choice {
     const char* key;
     LONG* value;
+    const char* one;   // the word for 1
+    const char* zero;  // the word for 0
 };
 
 const Choice choices[] = {
-    {"sound", &soundOn},
-    {"fullscreen", &fullScreenOn},
-    {"rumble", &rumbleOn},
+    // key          choice           1         0
+    {"sound",       &soundOn,        "on",     "off"},
+    {"fullscreen",  &fullScreenOn,   "on",     "off"},
+    {"rumble",      &rumbleOn,       "on",     "off"},
+    {"field",       &squareField,    "square", "stretch"},
 };
 
 // The file's lines as the load found them, without their line ends.
@@ -59,13 +64,13 @@ void apply_line(const std::string& line)
     std::string value;
     const Choice* choice = choice_of(line, &value);
     if (choice == nullptr) return;
-    if (value == "on") *choice->value = 1;
-    if (value == "off") *choice->value = 0;
+    if (value == choice->one) *choice->value = 1;
+    if (value == choice->zero) *choice->value = 0;
 }
 
 std::string line_of(const Choice& choice)
 {
-    return std::string(choice.key) + (*choice.value ? "=on" : "=off");
+    return std::string(choice.key) + "=" + (*choice.value ? choice.one : choice.zero);
 }
 
 void write_lines(std::FILE* out)

@@ -59,10 +59,15 @@ QWidget* FrameWidget::client_widget() const
     return client ? client->widget : nullptr;
 }
 
-bool FrameWidget::menu_shown() const
+bool FrameWidget::menu_attached() const
 {
     WindowSlot* entry = window_slot(hwnd);
-    return !fullScreen && entry && menu_bar() && attached(entry->menu, hwnd);
+    return entry && menu_bar() && attached(entry->menu, hwnd);
+}
+
+bool FrameWidget::menu_shown() const
+{
+    return !fullScreen && menu_attached();
 }
 
 int FrameWidget::border() const
@@ -133,16 +138,21 @@ void FrameWidget::layout_children()
     int top = b;
     int width = std::max(0, this->width() - 2 * b);
     if (QMenuBar* bar = menu_bar()) {
-        bool shown = menu_shown();
+        bool shown = menu_attached();
         bar->setVisible(shown);
         if (shown) {
             int height = std::max(bar->heightForWidth(width), bar->sizeHint().height());
-            bar->setGeometry(b, top, width, height);
-            top += height;
+            if (fullScreen) {
+                place_full_screen_bar(bar, width, height);
+            } else {
+                bar->setGeometry(b, top, width, height);
+                top += height;
+            }
         }
     }
     if (QWidget* client = client_widget()) {
-        client->setGeometry(b, top, width, std::max(0, this->height() - top - b));
+        client->setGeometry(fullScreen ? full_screen_client()
+                                       : QRect(b, top, width, std::max(0, this->height() - top - b)));
         if (isVisible() || placed)
             client_sync_size(window_from_widget(client));
     }
@@ -190,7 +200,7 @@ void FrameWidget::update_controls()
 Qt::Edges FrameWidget::edges_at(QPoint pos) const
 {
     Qt::Edges edges;
-    if (!frameless)
+    if (!frameless || fullScreen)
         return edges;
     int grip = detachedBorder * 3;  // corners are easier to catch than the thin sides
     if (pos.x() < detachedBorder || (pos.x() < grip && (pos.y() < detachedBorder || pos.y() >= height() - detachedBorder)))
@@ -240,12 +250,18 @@ void FrameWidget::changeEvent(QEvent* event)
             if (WindowSlot* entry = window_slot(hwnd))
                 WinInvalidateRect(entry->client, nullptr, TRUE);
         }
+        follow_window_state();
     }
     QWidget::changeEvent(event);
 }
 
-void FrameWidget::paintEvent(QPaintEvent*)
+void FrameWidget::paintEvent(QPaintEvent* event)
 {
+    if (fullScreen) {
+        // Around a square client the screen is black.
+        QPainter(this).fillRect(event->rect(), Qt::black);
+        return;
+    }
     if (!frameless)
         return;
     QPainter painter(this);

@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
 
+#include "pm/win/frame.h"
 #include "pm/win/menus.h"
 #include "pm/win/window_table.h"
 
@@ -73,6 +76,20 @@ MenuItemEntry* find_item(HWND menu, USHORT id, bool deep, HWND* holder, int* pos
     return nullptr;
 }
 
+USHORT lower_case(USHORT c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<USHORT>(c - 'A' + 'a') : c;
+}
+
+// The letter after the "~" of a menu text, in lower case; 0 when none.
+USHORT mnemonic_of(const std::string& text)
+{
+    size_t at = text.find('~');
+    if (at == std::string::npos || at + 1 >= text.size())
+        return 0;
+    return lower_case(static_cast<unsigned char>(text[at + 1]));
+}
+
 // ------------------------------------------------------------ menu mode ---
 
 // Whether a submenu of `menu`, or one of theirs, shows now.
@@ -104,6 +121,8 @@ void menu_shown(HWND menu)
     if (frame->menuOpen)
         return;
     frame->menuOpen = true;
+    if (FrameWidget* widget = frame_widget(window_frame_of(menu)))
+        widget->menu_mode_changed();
     WinSendMsg(frame->client, WM_INITMENU, menu_id_param(menu), MPFROMHWND(menu));
 }
 
@@ -123,6 +142,8 @@ void end_menu_mode(HWND frameHwnd)
     WindowSlot* client = window_slot(frame->client);
     if (bar && bar->widget && client && client->widget && QApplication::focusWidget() == bar->widget)
         client->widget->setFocus(Qt::OtherFocusReason);
+    if (FrameWidget* widget = frame_widget(frameHwnd))
+        widget->menu_mode_changed();
     HWND last = frame->lastMenu;
     WinSendMsg(frame->client, WM_MENUEND, menu_id_param(last), MPFROMHWND(last));
 }
@@ -151,6 +172,53 @@ void bar_took_keyboard(HWND bar)
         menu_shown(bar);
 }
 
+// Whether the frame of menu `menu` is full screen, where its bar shows only
+// in menu mode.
+bool bar_hidden_outside_menus(HWND menu)
+{
+    const FrameWidget* frame = frame_widget(window_frame_of(menu));
+    return frame && frame->fullScreen;
+}
+
+// A menu of the bar is about to open by a key (a mnemonic, F10). Where the
+// bar shows only in menu mode, that mode begins now, so that the bar shows
+// before the menu opens under it (a menu that opens while the bar appears
+// closes again); should no menu show after all, the mode ends at once.
+void bar_menu_opening(HWND bar)
+{
+    if (!bar_hidden_outside_menus(bar))
+        return;
+    menu_shown(bar);
+    menu_hidden(bar);
+}
+
+void open_from_bar(HWND bar, QMenuBar* menuBar, QAction* action)
+{
+    bar_menu_opening(bar);
+    menuBar->setActiveAction(action);
+}
+
+// The bar's own mnemonic (Alt and a letter) where the bar shows only in menu
+// mode: it opens the menu as the layer's mnemonics do, the bar shown first;
+// the toolkit would open it before the bar has its height, and it would
+// close again at once.
+bool open_by_shortcut(HWND bar, const QKeySequence& keys)
+{
+    WindowSlot* entry = window_slot(bar);
+    auto* menuBar = entry ? qobject_cast<QMenuBar*>(entry->widget) : nullptr;
+    const int key = keys.isEmpty() ? 0 : keys[0].key();
+    if (!menuBar || key < Qt::Key_A || key > Qt::Key_Z)
+        return false;
+    const auto wanted = static_cast<USHORT>('a' + (key - Qt::Key_A));
+    for (const MenuItemEntry& item : entry->items) {
+        if (!item.action || !item.action->isEnabled() || mnemonic_of(item.text) != wanted)
+            continue;
+        open_from_bar(bar, menuBar, item.action);
+        return true;
+    }
+    return false;
+}
+
 class BarKeyboardWatch : public QObject {
 public:
     BarKeyboardWatch(HWND bar, QObject* parent) : QObject(parent), bar(bar) {}
@@ -160,6 +228,8 @@ protected:
     {
         if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
             bar_took_keyboard(bar);
+        else if (event->type() == QEvent::Shortcut && bar_hidden_outside_menus(bar))
+            return open_by_shortcut(bar, static_cast<QShortcutEvent*>(event)->key());
         else if (event->type() == QEvent::FocusOut)
             menu_hidden(bar);
         return QObject::eventFilter(watched, event);
@@ -338,21 +408,42 @@ MRESULT query_item_attribute(HWND menu, MPARAM mp1, MPARAM mp2)
     return MRFROMSHORT(item->attribute & SHORT1FROMMP(mp2));
 }
 
-USHORT lower_case(USHORT c)
+// The menu bar of the frame of `hwnd` when `hwnd` is that frame or its
+// client (a dialog over them has keys of its own) and the bar shows there
+// with no menu open; nullptr otherwise. `*items` receives the bar's record.
+QMenuBar* bar_for_keys(HWND hwnd, WindowSlot** items)
 {
-    return c >= 'A' && c <= 'Z' ? static_cast<USHORT>(c - 'A' + 'a') : c;
-}
-
-// The letter after the "~" of a menu text, in lower case; 0 when none.
-USHORT mnemonic_of(const std::string& text)
-{
-    size_t at = text.find('~');
-    if (at == std::string::npos || at + 1 >= text.size())
-        return 0;
-    return lower_case(static_cast<unsigned char>(text[at + 1]));
+    HWND frameHwnd = window_frame_of(hwnd);
+    WindowSlot* frame = window_slot(frameHwnd);
+    if (!frame || (hwnd != frameHwnd && hwnd != frame->client))
+        return nullptr;
+    WindowSlot* bar = window_slot(frame->menu);
+    auto* menuBar = bar ? qobject_cast<QMenuBar*>(bar->widget) : nullptr;
+    if (!menuBar || !menuBar->isVisible() || bar->parent != frameHwnd || QApplication::activePopupWidget())
+        return nullptr;
+    *items = bar;
+    return menuBar;
 }
 
 }  // namespace
+
+bool menu_open_by_f10(HWND hwnd, MPARAM mp1, MPARAM mp2)
+{
+    USHORT flags = SHORT1FROMMP(mp1);
+    if (!(flags & KC_VIRTUALKEY) || SHORT2FROMMP(mp2) != VK_F10 || (flags & (KC_KEYUP | KC_SHIFT | KC_CTRL | KC_ALT)))
+        return false;
+    WindowSlot* bar = nullptr;
+    QMenuBar* menuBar = bar_for_keys(hwnd, &bar);
+    if (!menuBar)
+        return false;
+    for (const MenuItemEntry& item : bar->items) {
+        if (!item.action || !item.action->isEnabled() || !item.submenu)
+            continue;
+        open_from_bar(bar->hwnd, menuBar, item.action);
+        return true;
+    }
+    return false;
+}
 
 bool menu_open_by_mnemonic(HWND hwnd, MPARAM mp1, MPARAM mp2)
 {
@@ -360,20 +451,15 @@ bool menu_open_by_mnemonic(HWND hwnd, MPARAM mp1, MPARAM mp2)
     USHORT character = SHORT1FROMMP(mp2);
     if ((flags & (KC_ALT | KC_CTRL | KC_KEYUP)) != KC_ALT || !(flags & KC_CHAR) || character > 0x7F)
         return false;
-    // Only the frame and its client: a dialog over them has mnemonics of its own.
-    HWND frameHwnd = window_frame_of(hwnd);
-    WindowSlot* frame = window_slot(frameHwnd);
-    if (!frame || (hwnd != frameHwnd && hwnd != frame->client))
-        return false;
-    WindowSlot* bar = window_slot(frame->menu);
-    auto* menuBar = bar ? qobject_cast<QMenuBar*>(bar->widget) : nullptr;
-    if (!menuBar || !menuBar->isVisible() || bar->parent != frameHwnd || QApplication::activePopupWidget())
+    WindowSlot* bar = nullptr;
+    QMenuBar* menuBar = bar_for_keys(hwnd, &bar);
+    if (!menuBar)
         return false;
     USHORT wanted = lower_case(character);
     for (const MenuItemEntry& item : bar->items) {
         if (!item.action || !item.action->isEnabled() || mnemonic_of(item.text) != wanted)
             continue;
-        menuBar->setActiveAction(item.action);
+        open_from_bar(bar->hwnd, menuBar, item.action);
         return true;
     }
     return false;

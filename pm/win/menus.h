@@ -14,3 +14,6 @@ MRESULT EXPENTRY menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // mnemonics work only while it counts the frame as the active window, which
 // without a window manager it may not. True when a menu opened.
 bool menu_open_by_mnemonic(HWND hwnd, MPARAM mp1, MPARAM mp2);
+// F10 alone, pressed in the frame or its client (this WM_CHAR), opens the
+// first menu of the frame's menu bar. True when a menu opened.
+bool menu_open_by_f10(HWND hwnd, MPARAM mp1, MPARAM mp2);

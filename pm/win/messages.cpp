@@ -197,8 +197,9 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     switch (msg) {
     case WM_CHAR:
-        // Alt and a letter that the window leaves alone opens that menu of its frame.
-        return MRFROMLONG(menu_open_by_mnemonic(hwnd, mp1, mp2) ? TRUE : FALSE);
+        // Alt and a letter that the window leaves alone opens that menu of its
+        // frame, and F10 the first one.
+        return MRFROMLONG(menu_open_by_mnemonic(hwnd, mp1, mp2) || menu_open_by_f10(hwnd, mp1, mp2) ? TRUE : FALSE);
     case WM_CLOSE:
         WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
         return 0;

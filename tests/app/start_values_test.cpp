@@ -41,7 +41,7 @@ const std::vector<Global> globals = {
     GLOBAL(mouseControl), GLOBAL(mouseBindings), GLOBAL(joystickSelect), GLOBAL(joystickBindings),
     GLOBAL(mouseInputState), GLOBAL(mouseActionState), GLOBAL(joystickActionState), GLOBAL(hiScores),
     GLOBAL(enteredName), GLOBAL(clientWidth), GLOBAL(clientHeight), GLOBAL(keepHiscoreFile),
-    GLOBAL(keepSettingsFile), GLOBAL(soundOn), GLOBAL(fullScreenOn), GLOBAL(rumbleOn), GLOBAL(keepQuarnIni),
+    GLOBAL(keepSettingsFile), GLOBAL(soundOn), GLOBAL(fullScreenOn), GLOBAL(rumbleOn), GLOBAL(squareField), GLOBAL(keepQuarnIni),
 };
 
 // Compares every global before and after the reset; the names of those that

@@ -33,7 +33,8 @@ const GameFile gameFiles[] = {
     {HISCORE_FILE, load_hiscores, save_hiscores,
      [] { return std::strcmp(hiScores[0].name, "Pemba") == 0 && hiScores[9].score == 100; }},
     {SETTINGS_FILE, load_settings, save_settings, [] { return saveOnExit == 1 && detailLevel == 201; }},
-    {QUARN_INI_FILE, load_quarn_ini, save_quarn_ini, [] { return soundOn == 1 && fullScreenOn == 0 && rumbleOn == 1; }},
+    {QUARN_INI_FILE, load_quarn_ini, save_quarn_ini,
+     [] { return soundOn == 1 && fullScreenOn == 0 && rumbleOn == 1 && squareField == 1; }},
     {REPLAY_FILE,
      [] {
          Replay replay;

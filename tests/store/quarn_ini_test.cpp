@@ -1,4 +1,4 @@
-// Quarn.ini: the three choices read from text lines, every other line kept
+// Quarn.ini: the four choices read from text lines, every other line kept
 // through a save, and files that are not the game's left alone.
 #include <string>
 
@@ -28,24 +28,32 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
 {
     struct Case {
         const char* stored;
-        LONG sound, fullScreen, rumble;
+        LONG sound, fullScreen, rumble, square;
         const char* saved;  // with the choices as read
     };
     const Case cases[] = {
         // No file: the start values, written in a fixed order.
-        {nullptr, 1, 0, 1, "sound=on\nfullscreen=off\nrumble=on\n"},
-        {"sound=off\nfullscreen=on\nrumble=off\n", 0, 1, 0, "sound=off\nfullscreen=on\nrumble=off\n"},
+        {nullptr, 1, 0, 1, 1, "sound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"sound=off\nfullscreen=on\nrumble=off\nfield=stretch\n", 0, 1, 0, 0,
+         "sound=off\nfullscreen=on\nrumble=off\nfield=stretch\n"},
         // Other lines and keys stay where they were; missing keys follow them.
-        {"# mine\nvolume=3\nfullscreen=on", 1, 1, 1, "# mine\nvolume=3\nfullscreen=on\nsound=on\nrumble=on\n"},
+        {"# mine\nvolume=3\nfullscreen=on", 1, 1, 1, 1,
+         "# mine\nvolume=3\nfullscreen=on\nsound=on\nrumble=on\nfield=square\n"},
         // Blanks around key and value, and Windows line ends, are read; the
         // line is written back plainly.
-        {" sound = off \r\nx=y\r\n", 0, 0, 1, "sound=off\nx=y\r\nfullscreen=off\nrumble=on\n"},
-        // A value that is neither on nor off leaves the start value.
-        {"sound=loud\nrumble=0\nfullscreen=ON\n", 1, 0, 1, "sound=on\nrumble=on\nfullscreen=off\n"},
+        {" sound = off \r\nx=y\r\n field = stretch\r\n", 0, 0, 1, 0,
+         "sound=off\nx=y\r\nfield=stretch\nfullscreen=off\nrumble=on\n"},
+        // A value that is not one of the key's two leaves the start value.
+        {"sound=loud\nrumble=0\nfullscreen=ON\nfield=off\n", 1, 0, 1, 1,
+         "sound=on\nrumble=on\nfullscreen=off\nfield=square\n"},
+        {"field=Stretch\nsound=square\n", 1, 0, 1, 1, "field=square\nsound=on\nfullscreen=off\nrumble=on\n"},
+        {"field=square\n", 1, 0, 1, 1, "field=square\nsound=on\nfullscreen=off\nrumble=on\n"},
         // Keys are whole words; the last of two lines counts.
-        {"sounds=off\nsound=off\nsound=on\n", 1, 0, 1, "sounds=off\nsound=on\nsound=on\nfullscreen=off\nrumble=on\n"},
+        {"sounds=off\nsound=off\nsound=on\n", 1, 0, 1, 1,
+         "sounds=off\nsound=on\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
         // Text that is no key=value line at all is kept as it is.
-        {"\x01\x02 binary\xff\n\nrumble=off\n", 1, 0, 0, "\x01\x02 binary\xff\n\nrumble=off\nsound=on\nfullscreen=off\n"},
+        {"\x01\x02 binary\xff\n\nrumble=off\n", 1, 0, 0, 1,
+         "\x01\x02 binary\xff\n\nrumble=off\nsound=on\nfullscreen=off\nfield=square\n"},
     };
     for (const Case& c : cases) {
         reset_start_values();
@@ -56,6 +64,7 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
         EXPECT_EQ(soundOn, c.sound) << what;
         EXPECT_EQ(fullScreenOn, c.fullScreen) << what;
         EXPECT_EQ(rumbleOn, c.rumble) << what;
+        EXPECT_EQ(squareField, c.square) << what;
         save_quarn_ini();
         EXPECT_EQ(text_of(QUARN_INI_FILE), c.saved) << what;
     }
@@ -67,13 +76,15 @@ TEST_F(StoreTest, QuarnIniSavesTheChoicesAsTheyAreNow)
     load_quarn_ini();
     soundOn = 0;
     fullScreenOn = 1;
+    squareField = 0;
     save_quarn_ini();
-    EXPECT_EQ(text_of(QUARN_INI_FILE), "volume=3\nsound=off\nfullscreen=on\nrumble=on\n");
+    EXPECT_EQ(text_of(QUARN_INI_FILE), "volume=3\nsound=off\nfullscreen=on\nrumble=on\nfield=stretch\n");
     // The next start reads them back.
     reset_start_values();
     load_quarn_ini();
     EXPECT_EQ(soundOn, 0);
     EXPECT_EQ(fullScreenOn, 1);
+    EXPECT_EQ(squareField, 0);
 }
 
 TEST_F(StoreTest, AQuarnIniThatIsNotTheGamesIsLeftAlone)
