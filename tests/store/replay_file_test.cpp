@@ -164,6 +164,46 @@ TEST_F(StoreTest, AReplayWhoseFieldsDisagreeIsRefused)
     }
 }
 
+TEST_F(StoreTest, AReplayAtEveryLimitOfItsFieldsIsTaken)
+{
+    struct Case {
+        const char* what;
+        void (*stretch)(Replay*);
+    };
+    const Case cases[] = {
+        {"the longest reload time", [](Replay* r) { r->fireCooldown = REPLAY_LAST_COOLDOWN; }},
+        {"no reload time", [](Replay* r) { r->fireCooldown = 0; }},
+        {"the first detail item", [](Replay* r) { r->detail = 201; }},
+        {"the last detail item", [](Replay* r) { r->detail = 203; }},
+        {"the first language", [](Replay* r) { r->language = 0; }},
+        {"the last language", [](Replay* r) { r->language = 5; }},
+        {"a change to each end", [](Replay* r) {
+             r->changes = {{0, CHANGE_DETAIL, 201}, {1, CHANGE_DETAIL, 203}, {2, CHANGE_LANGUAGE, 0},
+                           {3, CHANGE_LANGUAGE, 5}};
+         }},
+        {"all four actions", [](Replay* r) { r->runs[2].bits = REPLAY_ACTION_BITS; }},
+        {"an end at the start level", [](Replay* r) { r->finalLevel = r->startLevel; }},
+        {"a game over in the last tick", [](Replay* r) { r->gameOverTick = r->tickCount - 1; }},
+        {"a seed and a change in the last tick", [](Replay* r) {
+             r->seeds.back().tick = r->tickCount - 1;
+             r->changes.back().tick = r->tickCount - 1;
+         }},
+        {"seeds and changes in one tick", [](Replay* r) {
+             r->seeds[1].tick = r->seeds[2].tick;
+             r->changes[0].tick = r->changes[1].tick;
+         }},
+    };
+    for (const Case& c : cases) {
+        Replay stretched = sample_replay();
+        c.stretch(&stretched);
+        EXPECT_TRUE(replay_consistent(stretched)) << c.what;
+        Replay read;
+        const Bytes bytes = encode_replay(stretched);
+        ASSERT_TRUE(decode_replay(bytes.data(), bytes.size(), &read)) << c.what;
+        expect_same(read, stretched);
+    }
+}
+
 TEST_F(StoreTest, TheReplayReaderSurvivesRandomDamage)
 {
     const Bytes original = encode_replay(sample_replay());
@@ -247,4 +287,61 @@ TEST_F(StoreTest, AReplayTooLargeForItsFileIsNotWritten)
     }
     EXPECT_FALSE(save_replay(replay));
     EXPECT_TRUE(scratch->entries().empty());
+}
+
+TEST_F(StoreTest, TheReplayCheckSumIsTheUsualCrc32)
+{
+    // The check values of CRC-32 as zip and PNG compute it: a changed sum
+    // would refuse every file that players have kept.
+    const std::string check = "123456789";
+    EXPECT_EQ(replay_checksum(reinterpret_cast<const unsigned char*>(check.data()), check.size()), 0xCBF43926u);
+    EXPECT_EQ(replay_checksum(nullptr, 0), 0u);
+    const Bytes zeros(32, 0);
+    EXPECT_EQ(replay_checksum(zeros.data(), zeros.size()), 0x190A55ADu);
+    // The smallest replay there is, whole, with its sum in the last four bytes.
+    Replay replay;
+    replay.detail = 201;
+    replay.startLevel = 1;
+    replay.finalLevel = 1;
+    replay.seeds = {{0, 7}};
+    append_tick(&replay, 0);
+    const Bytes bytes = encode_replay(replay);
+    const Bytes expected = {
+        'Q', 'u', 'a', 'r', 'n', 'R', 'p', 'l',  1, 0, 0, 0,       // magic, version
+        0, 0, 0, 0,  0, 0, 0, 0,  201, 0, 0, 0,  0, 0, 0, 0,       // random state, reload, detail, language
+        1, 0, 0, 0,  0, 0, 0, 0,  1, 0, 0, 0,    0, 0, 0, 0,       // start level, score, final level, game over
+        1, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0,    1, 0, 0, 0,       // ticks; seeds, changes, runs
+        0, 0, 0, 0,  7, 0, 0, 0,                                   // the seed
+        0, 1, 0, 0, 0,                                             // the run
+        0x7D, 0xBB, 0x12, 0x0D,                                    // the check sum, 0x0D12BB7D
+    };
+    EXPECT_EQ(bytes, expected);
+    Replay read;
+    EXPECT_TRUE(decode_replay(expected.data(), expected.size(), &read));
+}
+
+TEST_F(StoreTest, AReplayOfExactlyTheLargestSizeIsWrittenAndRead)
+{
+    Replay replay = sample_replay();
+    // Changes until runs of 5 bytes each can fill the rest exactly.
+    while ((REPLAY_MAX_FILE_SIZE - replay_file_size(replay)) % REPLAY_RUN_SIZE != 0)
+        replay.changes.push_back({400, CHANGE_DETAIL, 201});
+    // Actions that change on every tick: a run each.
+    while (replay_file_size(replay) < REPLAY_MAX_FILE_SIZE) append_tick(&replay, replay.tickCount % 2);
+    replay.gameOverTick = replay.tickCount - 151;
+    ASSERT_EQ(replay_file_size(replay), REPLAY_MAX_FILE_SIZE);
+    ASSERT_TRUE(save_replay(replay));
+    EXPECT_EQ(file_bytes(REPLAY_FILE).size(), REPLAY_MAX_FILE_SIZE);
+    Replay loaded;
+    ASSERT_TRUE(load_replay(&loaded));
+    EXPECT_FALSE(keepReplayFile);
+    EXPECT_EQ(loaded.tickCount, replay.tickCount);
+    EXPECT_EQ(loaded.runs.size(), replay.runs.size());
+    // One byte more is nothing the game writes or reads.
+    std::FILE* file = std::fopen(REPLAY_FILE, "ab");
+    ASSERT_NE(file, nullptr);
+    std::fputc(0, file);
+    std::fclose(file);
+    EXPECT_FALSE(load_replay(&loaded));
+    EXPECT_TRUE(keepReplayFile);
 }
