@@ -420,3 +420,41 @@ hex_of() {
 same_hex() {
     [ "$(echo $1)" = "$(echo $2)" ]
 }
+
+# start_copies N: starts N copies of the game in WORK_DIR at the same moment,
+# as a desktop entry that always uses one folder starts them, and waits for
+# the window of each; sets PIDS and WIDS. Their output goes to copies.log in
+# the scratch folder.
+start_copies() {
+    local pid wid
+    PIDS=() WIDS=()
+    for _ in $(seq "$1"); do
+        (cd "$WORK_DIR" && exec "$QUARN") >> "$SCRATCH/copies.log" 2>&1 &
+        PIDS+=($!)
+    done
+    for pid in "${PIDS[@]}"; do
+        wid=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Quarn Blitzvane$' |
+            head -1) || fail "no window of copy $pid"
+        WIDS+=("$wid")
+    done
+}
+
+# expect_copy_exit PID: that copy ends within 20 s, with status 0.
+expect_copy_exit() {
+    local waited=0 status
+    while kill -0 "$1" 2>/dev/null; do
+        sleep 0.1
+        waited=$((waited + 1))
+        [ $waited -gt 200 ] && fail "copy $1 did not end"
+    done
+    wait "$1"
+    status=$?
+    [ "$status" -eq 0 ] || { cat "$SCRATCH/copies.log"; fail "copy $1 exited with $status"; }
+}
+
+# temporaries_in DIR: the names in DIR that look like a save's temporary
+# file, whatever its marker: anything with quarn-tmp, or a name of the
+# game's files with six letters or digits after it.
+temporaries_in() {
+    ls -A "$1" | grep -e 'quarn-tmp' -e '^\(Hiscore\.bin\|Daruzov2\.cfg\|Quarn\.ini\|Replay\.bin\)\.[A-Za-z0-9]\{6\}$'
+}
