@@ -6,19 +6,6 @@
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
-# enter_high_score NAME: the copy of GAME_PID and WID plays until its name
-# dialog and enters NAME there.
-enter_high_score() {
-    xdotool windowraise "$WID"
-    play_until_name_dialog
-    [ -n "$DLG" ] || fail "no name dialog for $1"
-    xdotool windowfocus --sync "$DLG" 2>/dev/null || true
-    sleep 0.3
-    xdotool type --delay 50 "$1"
-    xdotool key Return
-    expect_gone "New Hi-Score!"
-}
-
 # names_in_table: the names of the rows of Hiscore.bin that hold a score.
 names_in_table() {
     local row
@@ -46,9 +33,11 @@ first_pid=${PIDS[0]} first_wid=${WIDS[0]} second_pid=${PIDS[1]} second_wid=${WID
 # that plays only after both have.
 sleep 1
 GAME_PID=$first_pid WID=$first_wid
-enter_high_score Alpha
+xdotool windowraise "$WID"
+play_and_enter_name Alpha
 GAME_PID=$second_pid WID=$second_wid
-enter_high_score Bravo
+xdotool windowraise "$WID"
+play_and_enter_name Bravo
 key ctrl+x
 expect_copy_exit "$second_pid"
 no_temporary "after the second copy's exit"

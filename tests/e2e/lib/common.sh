@@ -164,6 +164,19 @@ play_until_name_dialog() {
     done
 }
 
+# play_and_enter_name NAME: plays as play_until_name_dialog does until the
+# name dialog comes, and enters NAME there; the dialog is gone afterwards.
+play_and_enter_name() {
+    play_until_name_dialog
+    [ -n "$DLG" ] || fail "no name dialog after the game"
+    xdotool windowfocus --sync "$DLG" 2>/dev/null || true
+    sleep 0.3
+    # Space, Left and Up were held as the dialog opened: they type nothing.
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    expect_gone "New Hi-Score!"
+}
+
 # find_dialog TITLE: waits 10 s at most for a visible window of that title;
 # sets DLG.
 find_dialog() {
@@ -204,16 +217,23 @@ no_popup() {
 
 # Waits for the game to end and checks its exit status.
 expect_exit() {
-    local want=$1 waited=0
-    while kill -0 "$GAME_PID" 2>/dev/null; do
+    local pid=$GAME_PID
+    GAME_PID=""
+    expect_exit_of "$pid" "$1" "$WORK_DIR/out.log"
+}
+
+# expect_exit_of PID WANT LOG: the game of PID ends within 10 s with status
+# WANT; otherwise LOG, its output, is shown.
+expect_exit_of() {
+    local pid=$1 want=$2 log=$3 waited=0
+    while kill -0 "$pid" 2>/dev/null; do
         sleep 0.1
         waited=$((waited + 1))
-        [ $waited -gt 100 ] && fail "the game did not end"
+        [ $waited -gt 100 ] && fail "the game of process $pid did not end"
     done
-    wait "$GAME_PID"
+    wait "$pid"
     local status=$?
-    GAME_PID=""
-    [ "$status" -eq "$want" ] || { cat "$WORK_DIR/out.log"; fail "exit status $status, expected $want"; }
+    [ "$status" -eq "$want" ] || { cat "$log"; fail "exit status $status of process $pid, expected $want"; }
 }
 
 key() {
@@ -439,17 +459,9 @@ start_copies() {
     done
 }
 
-# expect_copy_exit PID: that copy ends within 20 s, with status 0.
+# expect_copy_exit PID: that copy ends within 10 s, with status 0.
 expect_copy_exit() {
-    local waited=0 status
-    while kill -0 "$1" 2>/dev/null; do
-        sleep 0.1
-        waited=$((waited + 1))
-        [ $waited -gt 200 ] && fail "copy $1 did not end"
-    done
-    wait "$1"
-    status=$?
-    [ "$status" -eq 0 ] || { cat "$SCRATCH/copies.log"; fail "copy $1 exited with $status"; }
+    expect_exit_of "$1" 0 "$SCRATCH/copies.log"
 }
 
 # temporaries_in DIR: the names in DIR that look like a save's temporary
