@@ -432,6 +432,12 @@ SETTINGS_DEFAULT="\
 00 00 00 00 \
 05 00 00 00  06 00 00 00  07 00 00 00  01 00 00 00"
 
+# settings_with_language HEX: SETTINGS_DEFAULT with the language (its ninth
+# byte, the low byte of the third field) set to HEX.
+settings_with_language() {
+    echo $SETTINGS_DEFAULT | awk -v language="$1" '{ $9 = language; print }'
+}
+
 # hex_of FILE: the bytes as one line of hex pairs.
 hex_of() {
     od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
