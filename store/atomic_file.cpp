@@ -72,23 +72,6 @@ void sync_directory(const std::string& directory)
     close(fd);
 }
 
-// Writes the new file under a temporary name beside `path` and renames it
-// over `path`; the caller holds the folder's lock, so no other copy takes the
-// temporary file for the leftover of a killed save.
-bool replace_file(const char* path, const void* bytes, std::size_t size)
-{
-    std::string temporary = temporary_pattern(path);
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    give_usual_permissions(fd, path);
-    if (!write_temporary(fd, bytes, size) || std::rename(temporary.c_str(), path) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    sync_directory(folder_of(path));
-    return true;
-}
-
 }  // namespace
 
 std::size_t (*fileWriter)(const void* bytes, std::size_t size, std::FILE* file) = write_bytes;
@@ -107,7 +90,8 @@ bool write_file_atomically(const char* path, void (*compose)(std::FILE* out))
     // file as it is: no other copy replaces it until this one has.
     const int lock = lock_folder_of(path);
     std::string bytes;
-    const bool replaced = compose_bytes(compose, &bytes) && replace_file(path, bytes.data(), bytes.size());
+    const bool composed = compose_bytes(compose, &bytes);
+    const bool replaced = composed && replace_file_holding_lock(path, bytes.data(), bytes.size());
     unlock_folder(lock);
     return replaced;
 }
@@ -116,7 +100,21 @@ bool write_bytes_atomically(const char* path, const void* bytes, std::size_t siz
 {
     if (path == nullptr) return false;
     const int lock = lock_folder_of(path);
-    const bool replaced = replace_file(path, bytes, size);
+    const bool replaced = replace_file_holding_lock(path, bytes, size);
     unlock_folder(lock);
     return replaced;
+}
+
+bool replace_file_holding_lock(const char* path, const void* bytes, std::size_t size)
+{
+    std::string temporary = temporary_pattern(path);
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    give_usual_permissions(fd, path);
+    if (!write_temporary(fd, bytes, size) || std::rename(temporary.c_str(), path) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    sync_directory(folder_of(path));
+    return true;
 }

@@ -28,3 +28,6 @@ std::string temporary_pattern(const std::string& path);
 bool write_file_atomically(const char* path, void (*compose)(std::FILE* out));
 // The same with the `size` bytes at `bytes` as the new file.
 bool write_bytes_atomically(const char* path, const void* bytes, std::size_t size);
+// The same for a caller that holds the folder's lock already, so that it can
+// read the file and decide on the new one before anything else changes it.
+bool replace_file_holding_lock(const char* path, const void* bytes, std::size_t size);

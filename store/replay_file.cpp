@@ -27,6 +27,7 @@
 #include "store/atomic_file.h"
 #include "store/fields.h"
 #include "store/file_access.h"
+#include "store/folder_lock.h"
 
 bool keepReplayFile = false;
 
@@ -71,6 +72,42 @@ struct Reader {
     int32_t i32() { return static_cast<int32_t>(u32()); }
     unsigned char u8() { return *at++; }
 };
+
+// The file as this copy last read or wrote it, told apart by its size and
+// the CRC-32 of all its bytes: another size or sum means that another copy
+// of the game in the same folder has replaced it since.
+struct FileSeen {
+    bool known = false;  // nothing read or written yet
+    bool exists = false;
+    std::size_t size = 0;
+    uint32_t sum = 0;
+};
+FileSeen replaySeen;
+
+FileSeen seen_as(FileOpen read, const std::vector<unsigned char>& bytes)
+{
+    FileSeen seen;
+    seen.known = true;
+    seen.exists = read == FileOpen::Opened;
+    seen.size = bytes.size();
+    seen.sum = replay_checksum(bytes.data(), bytes.size());
+    return seen;
+}
+
+// True when the file holds a whole replay that another copy of the game wrote
+// since this one read or wrote the file, of a game that scored more than
+// `score`: the best game stays, though this copy's table did not know it yet.
+bool better_game_of_another_copy(ULONG score)
+{
+    if (!replaySeen.known) return false;
+    std::vector<unsigned char> bytes;
+    const FileOpen read = read_whole_file(REPLAY_FILE, REPLAY_MAX_FILE_SIZE, &bytes);
+    if (read != FileOpen::Opened) return false;
+    const FileSeen now = seen_as(read, bytes);
+    if (replaySeen.exists && now.size == replaySeen.size && now.sum == replaySeen.sum) return false;
+    Replay theirs;
+    return decode_replay(bytes.data(), bytes.size(), &theirs) && theirs.finalScore > score;
+}
 
 }  // namespace
 
@@ -171,6 +208,7 @@ bool load_replay(Replay* replay)
     std::vector<unsigned char> bytes;
     const FileOpen read = read_whole_file(REPLAY_FILE, REPLAY_MAX_FILE_SIZE, &bytes);
     keepReplayFile = read == FileOpen::Unreadable;
+    replaySeen = seen_as(read, bytes);
     return read == FileOpen::Opened && decode_replay(bytes.data(), bytes.size(), replay);
 }
 
@@ -178,5 +216,11 @@ bool save_replay(const Replay& replay)
 {
     if (keepReplayFile || replay_file_size(replay) > REPLAY_MAX_FILE_SIZE) return false;
     const std::vector<unsigned char> bytes = encode_replay(replay);
-    return write_bytes_atomically(REPLAY_FILE, bytes.data(), bytes.size());
+    // Read and replaced under the lock, so that no other copy saves between.
+    const int lock = lock_folder_of(REPLAY_FILE);
+    const bool theirsIsBetter = better_game_of_another_copy(replay.finalScore);
+    const bool saved = !theirsIsBetter && replace_file_holding_lock(REPLAY_FILE, bytes.data(), bytes.size());
+    if (saved) replaySeen = seen_as(FileOpen::Opened, bytes);
+    unlock_folder(lock);
+    return saved;
 }

@@ -41,5 +41,7 @@ uint32_t replay_checksum(const unsigned char* bytes, std::size_t size);
 // earlier saves were killed in the middle of is removed first.
 bool load_replay(Replay* replay);
 // Replaces the file with `replay` (temporary file, flush, rename); false
-// when it was not written: a kept file, a replay too large, a failed write.
+// when it was not written: a kept file, a replay too large, a failed write,
+// or a whole replay of a higher score that another copy of the game in the
+// same folder wrote since this one last read or wrote the file.
 bool save_replay(const Replay& replay);

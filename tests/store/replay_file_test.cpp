@@ -345,3 +345,61 @@ TEST_F(StoreTest, AReplayOfExactlyTheLargestSizeIsWrittenAndRead)
     EXPECT_FALSE(load_replay(&loaded));
     EXPECT_TRUE(keepReplayFile);
 }
+
+namespace {
+
+Replay game_of(ULONG score)
+{
+    Replay replay = sample_replay();
+    replay.finalScore = score;
+    return replay;
+}
+
+}  // namespace
+
+TEST_F(StoreTest, ABetterGameThatAnotherCopySavedMeanwhileStays)
+{
+    struct Case {
+        const char* what;
+        void (*before)();    // what this copy read or wrote of the file
+        const Bytes theirs;  // what another copy wrote then; empty: nothing
+        bool saved;          // whether this copy's game of 4242 replaces it
+    };
+    const auto loaded = [] {
+        Replay replay;
+        load_replay(&replay);
+    };
+    const Case cases[] = {
+        {"their better game", loaded, encode_replay(game_of(5000)), false},
+        {"their lower game", loaded, encode_replay(game_of(1000)), true},
+        {"their equal game", loaded, encode_replay(game_of(4242)), true},
+        {"their damaged file", loaded, Bytes(70, 1), true},
+        // With no other copy, a game of the first row replaces a better one
+        // (a table begun anew), as it always did.
+        {"a better game this copy read", [] {
+             put_file(REPLAY_FILE, encode_replay(game_of(9000)));
+             Replay replay;
+             load_replay(&replay);
+         }, {}, true},
+        {"a better game this copy wrote", [] {
+             Replay replay;
+             load_replay(&replay);
+             save_replay(game_of(9000));
+         }, {}, true},
+    };
+    for (const Case& c : cases) {
+        std::remove(REPLAY_FILE);
+        c.before();
+        if (!c.theirs.empty()) put_file(REPLAY_FILE, c.theirs);
+        const Bytes before = file_bytes(REPLAY_FILE);
+        EXPECT_EQ(save_replay(game_of(4242)), c.saved) << c.what;
+        EXPECT_EQ(file_bytes(REPLAY_FILE), c.saved ? encode_replay(game_of(4242)) : before) << c.what;
+    }
+    // Their game kept, a better one of this copy replaces it.
+    std::remove(REPLAY_FILE);
+    loaded();
+    put_file(REPLAY_FILE, encode_replay(game_of(5000)));
+    EXPECT_FALSE(save_replay(game_of(4242)));
+    EXPECT_TRUE(save_replay(game_of(6000)));
+    EXPECT_EQ(file_bytes(REPLAY_FILE), encode_replay(game_of(6000)));
+}
