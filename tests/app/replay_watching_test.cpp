@@ -182,7 +182,7 @@ protected:
         ASSERT_NE(joystickHandle, 0u) << "the virtual joystick was not opened";
         // The test gives every tick itself, and the dialogs take the focus
         // without pausing anything.
-        WinStopTimer(anchorBlock, clientWindow, frameTimer);
+        stop_frame_timer();
         backgroundRun = 1;
         clockTick = 0;
         levelClock = ticking_clock;
@@ -214,8 +214,9 @@ protected:
     }
 
     // Plays a game from the Play command to the title: the autopilot flies,
-    // the detail goes to Low and the language to Dutch on the way, and the
-    // name dialog is answered. The world after every tick.
+    // the detail goes to Low and the language to Dutch on the way, the game
+    // is paused and resumed before tick resumeTick when there is one, and
+    // the name dialog is answered. The world after every tick.
     std::vector<std::string> record_game(bool recorded = true)
     {
         // Each game starts from the same values.
@@ -233,6 +234,7 @@ protected:
         while (gameState == STATE_PLAYING && ticks.size() < maxTicks) {
             if (ticks.size() == detailTick) command(ID_DETAIL_LOW);
             if (ticks.size() == languageTick) command(ID_LANGUAGE_FIRST + 2);
+            if (ticks.size() == resumeTick) pause_and_resume();
             hold(autopilot());
             clockTick = static_cast<int>(ticks.size());
             tick();
@@ -249,10 +251,23 @@ protected:
         return ticks;
     }
 
+    // The Pause command twice: the game runs on with the timer restarted a
+    // little faster. The test goes on giving the ticks itself.
+    void pause_and_resume()
+    {
+        command(ID_PAUSE);
+        ASSERT_EQ(paused, 1);
+        command(ID_PAUSE);
+        ASSERT_EQ(paused, 0);
+        stop_frame_timer();
+    }
+
     // Watches the best game to its end, while the player turns the stick,
-    // holds the fire button and changes the detail and the language.
+    // holds the fire button and changes the detail and the language. The
+    // period the frame timer is to tick at during each tick is in watchedPace.
     std::vector<std::string> watch_game()
     {
+        watchedPace.clear();
         command(ID_WATCH_REPLAY);
         EXPECT_TRUE(replayRunning != 0);
         // A clock the replay must not read.
@@ -266,6 +281,7 @@ protected:
             if (ticks.size() == 160) command(ID_LANGUAGE_FIRST + 3);
             tick();
             ticks.push_back(world_dump());
+            watchedPace.push_back(pacedTickMs);
             pump_messages();
         }
         SDL_JoystickSetVirtualAxis(stick, 0, 0);
@@ -277,6 +293,8 @@ protected:
     static constexpr std::size_t maxTicks = 12000;
     static constexpr std::size_t detailTick = 250;
     static constexpr std::size_t languageTick = 300;
+    std::size_t resumeTick = maxTicks;
+    std::vector<ULONG> watchedPace;
 
     SDL_Joystick* stick = nullptr;
     unsigned held = 0;
@@ -452,6 +470,54 @@ TEST_F(WatchReplayTest, RecordingAGameChangesNothingInIt)
     expect_same_ticks(recorded, unrecorded);
 }
 
+TEST_F(WatchReplayTest, TheBestGamePlaysBackAtThePaceItWasPlayed)
+{
+    // A game begun at the start period and resumed on the way, a little faster.
+    resumeTick = 100;
+    const std::vector<std::string> played = record_game();
+    Replay stored;
+    ASSERT_TRUE(load_replay(&stored));
+    EXPECT_EQ(stored.tickMs, START_TICK_MS);
+    ASSERT_EQ(stored.changes.size(), 3u);
+    EXPECT_EQ(stored.changes[0].tick, resumeTick);
+    EXPECT_EQ(stored.changes[0].kind, CHANGE_TICK_PERIOD);
+    EXPECT_EQ(stored.changes[0].value, static_cast<LONG>(RESUME_TICK_MS));
+    ASSERT_EQ(frameTickMs, RESUME_TICK_MS) << "the player's timer runs at the resumed period now";
+
+    const std::vector<std::string> watched = watch_game();
+    expect_same_ticks(watched, played);
+    ASSERT_EQ(watchedPace.size(), played.size());
+    // The last tick, in which the countdown ends, gives the player's period back.
+    for (std::size_t t = 0; t + 1 < watchedPace.size(); ++t) {
+        ASSERT_EQ(watchedPace[t], t < resumeTick ? START_TICK_MS : RESUME_TICK_MS) << "tick " << t;
+    }
+    EXPECT_EQ(pacedTickMs, 0u) << "the title after the replay ticks at the player's period";
+}
+
+TEST_F(WithAReplay, TheFrameTimerTicksAtTheRecordedPeriodsWhileAReplayRuns)
+{
+    Replay replay = steady_replay(200);
+    replay.tickMs = START_TICK_MS;
+    replay.changes = {{40, CHANGE_TICK_PERIOD, 45}, {80, CHANGE_TICK_PERIOD, 31}};
+    ASSERT_TRUE(save_replay(replay));
+    load_best_replay();
+    // The player has resumed a game since the start: the title ticks at 30.
+    start_frame_timer(RESUME_TICK_MS);
+    command(ID_WATCH_REPLAY);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 31u) << "a replay of a 31 ms game";
+    tick(40);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 31u) << "the change comes at its tick, not before";
+    tick();
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 45u);
+    tick(39);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 45u);
+    tick();
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 31u);
+    end_replay();
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), RESUME_TICK_MS) << "the player's own period again";
+    stop_frame_timer();
+}
+
 TEST_F(WatchReplayTest, AReplayThatEndsDifferentlyIsOfferedNoMore)
 {
     const std::vector<std::string> played = record_game();
@@ -603,13 +669,15 @@ TEST_F(WithAReplay, FocusLossPausesAReplayAndQuitEndsThePause)
     EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 0u);
     set_focus(true);
     EXPECT_EQ(paused, 0);
-    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), RESUME_TICK_MS);
+    // The resumed replay goes on at its game's pace, not the resume's.
+    ASSERT_NE(best_replay().tickMs, RESUME_TICK_MS);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), best_replay().tickMs);
     set_focus(false);
     command(ID_QUIT_GAME);
     expect_title_as_after_quit("quit while paused");
     EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), RESUME_TICK_MS);
     EXPECT_FALSE(item_checked(ID_PAUSE));
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    stop_frame_timer();
 }
 
 TEST_F(WithAReplay, TheLabelShowsAtTheTopOutsideTheGamesLists)
@@ -629,7 +697,7 @@ TEST_F(WithAReplay, TheLabelShowsAtTheTopOutsideTheGamesLists)
     pump_messages();
     EXPECT_GT(label_pels(), 100);
     end_replay();
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    stop_frame_timer();
 }
 
 TEST_F(WithAReplay, AReplayLeavesThePointerToThePlayer)

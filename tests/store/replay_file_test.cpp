@@ -20,6 +20,7 @@ Replay sample_replay()
     replay.fireCooldown = 3;
     replay.detail = 202;
     replay.language = 4;
+    replay.tickMs = 30;
     replay.startLevel = 1;
     replay.finalScore = 4242;
     replay.finalLevel = 3;
@@ -64,12 +65,12 @@ TEST_F(StoreTest, AReplayIsWrittenFieldByFieldAndReadBackWhole)
     ASSERT_EQ(replay.runs.size(), 6u);
     const Bytes bytes = encode_replay(replay);
     EXPECT_EQ(bytes.size(), replay_file_size(replay));
-    EXPECT_EQ(bytes.size(), 60u + 3 * 8 + 3 * 12 + 6 * 5 + 4);
+    EXPECT_EQ(bytes.size(), 64u + 3 * 8 + 3 * 12 + 6 * 5 + 4);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "QuarnRpl");
-    const Bytes head(bytes.begin() + 8, bytes.begin() + 24);
-    EXPECT_EQ(head, (Bytes{1, 0, 0, 0, 0xEF, 0xCD, 0xAB, 0x89, 3, 0, 0, 0, 202, 0, 0, 0}));
+    const Bytes head(bytes.begin() + 8, bytes.begin() + 32);
+    EXPECT_EQ(head, (Bytes{2, 0, 0, 0, 0xEF, 0xCD, 0xAB, 0x89, 3, 0, 0, 0, 202, 0, 0, 0, 4, 0, 0, 0, 30, 0, 0, 0}));
     // The first run: fire (8) for 350 ticks.
-    EXPECT_EQ(Bytes(bytes.begin() + 120, bytes.begin() + 125), (Bytes{8, 0x5E, 1, 0, 0}));
+    EXPECT_EQ(Bytes(bytes.begin() + 124, bytes.begin() + 129), (Bytes{8, 0x5E, 1, 0, 0}));
 
     Replay read;
     ASSERT_TRUE(decode_replay(bytes.data(), bytes.size(), &read));
@@ -106,14 +107,14 @@ TEST_F(StoreTest, AForeignReplayOrOneOfAnotherVersionIsRefused)
     std::memcpy(foreign.data(), "QuarnRpm", 8);
     reseal(&foreign);
     EXPECT_FALSE(decodes(foreign));
-    for (uint32_t version : {0u, 2u, 0x01000000u}) {
+    for (uint32_t version : {0u, 3u, 0x02000000u}) {
         Bytes other = bytes;
         put_u32_at(&other, 8, version);
         reseal(&other);
         EXPECT_FALSE(decodes(other)) << "version " << version;
     }
     // Lists longer than the file, however large the count, are never made.
-    for (std::size_t count : {48u, 52u, 56u}) {
+    for (std::size_t count : {52u, 56u, 60u}) {
         for (uint32_t value : {0xFFFFFFFFu, 0x80000000u, 0x33333334u}) {
             Bytes huge = bytes;
             put_u32_at(&huge, count, value);
@@ -144,7 +145,11 @@ TEST_F(StoreTest, AReplayWhoseFieldsDisagreeIsRefused)
         {"a seed after the last tick", [](Replay* r) { r->seeds.back().tick = r->tickCount; }},
         {"changes out of order", [](Replay* r) { r->changes[0].tick = 401; }},
         {"a change after the last tick", [](Replay* r) { r->changes.back().tick = r->tickCount; }},
-        {"a change of another kind", [](Replay* r) { r->changes[1].kind = 3; }},
+        {"a change of another kind", [](Replay* r) { r->changes[1].kind = 4; }},
+        {"a tick period too short", [](Replay* r) { r->tickMs = REPLAY_FIRST_TICK_MS - 1; }},
+        {"a tick period too long", [](Replay* r) { r->tickMs = REPLAY_LAST_TICK_MS + 1; }},
+        {"a change to a tick period of none", [](Replay* r) { r->changes[1] = {400, CHANGE_TICK_PERIOD, 0}; }},
+        {"a change to a negative tick period", [](Replay* r) { r->changes[1] = {400, CHANGE_TICK_PERIOD, -30}; }},
         {"a detail that is no detail item", [](Replay* r) { r->changes[1].value = 204; }},
         {"a seventh language", [](Replay* r) { r->changes[0].value = 6; }},
         {"a start detail that is no detail item", [](Replay* r) { r->detail = 200; }},
@@ -177,6 +182,11 @@ TEST_F(StoreTest, AReplayAtEveryLimitOfItsFieldsIsTaken)
         {"the last detail item", [](Replay* r) { r->detail = 203; }},
         {"the first language", [](Replay* r) { r->language = 0; }},
         {"the last language", [](Replay* r) { r->language = 5; }},
+        {"the shortest tick period", [](Replay* r) { r->tickMs = REPLAY_FIRST_TICK_MS; }},
+        {"the longest tick period", [](Replay* r) { r->tickMs = REPLAY_LAST_TICK_MS; }},
+        {"a change to each end of the tick period", [](Replay* r) {
+             r->changes = {{0, CHANGE_TICK_PERIOD, REPLAY_FIRST_TICK_MS}, {1, CHANGE_TICK_PERIOD, REPLAY_LAST_TICK_MS}};
+         }},
         {"a change to each end", [](Replay* r) {
              r->changes = {{0, CHANGE_DETAIL, 201}, {1, CHANGE_DETAIL, 203}, {2, CHANGE_LANGUAGE, 0},
                            {3, CHANGE_LANGUAGE, 5}};
@@ -307,17 +317,48 @@ TEST_F(StoreTest, TheReplayCheckSumIsTheUsualCrc32)
     append_tick(&replay, 0);
     const Bytes bytes = encode_replay(replay);
     const Bytes expected = {
-        'Q', 'u', 'a', 'r', 'n', 'R', 'p', 'l',  1, 0, 0, 0,       // magic, version
+        'Q', 'u', 'a', 'r', 'n', 'R', 'p', 'l',  2, 0, 0, 0,       // magic, version
         0, 0, 0, 0,  0, 0, 0, 0,  201, 0, 0, 0,  0, 0, 0, 0,       // random state, reload, detail, language
+        31, 0, 0, 0,                                               // tick period
         1, 0, 0, 0,  0, 0, 0, 0,  1, 0, 0, 0,    0, 0, 0, 0,       // start level, score, final level, game over
         1, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0,    1, 0, 0, 0,       // ticks; seeds, changes, runs
         0, 0, 0, 0,  7, 0, 0, 0,                                   // the seed
         0, 1, 0, 0, 0,                                             // the run
-        0x7D, 0xBB, 0x12, 0x0D,                                    // the check sum, 0x0D12BB7D
+        0x34, 0x8C, 0x3B, 0x52,                                    // the check sum, 0x523B8C34
     };
     EXPECT_EQ(bytes, expected);
     Replay read;
     EXPECT_TRUE(decode_replay(expected.data(), expected.size(), &read));
+}
+
+TEST_F(StoreTest, AReplayOfTheFirstVersionPlaysAtTheStartPeriod)
+{
+    // What the game wrote before it kept the tick period: the same fields
+    // without it.
+    const Bytes first = {
+        'Q', 'u', 'a', 'r', 'n', 'R', 'p', 'l',  1, 0, 0, 0,       // magic, version
+        5, 0, 0, 0,  2, 0, 0, 0,  203, 0, 0, 0,  3, 0, 0, 0,       // random state, reload, detail, language
+        1, 0, 0, 0,  9, 0, 0, 0,  1, 0, 0, 0,    0, 0, 0, 0,       // start level, score, final level, game over
+        1, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0,    1, 0, 0, 0,       // ticks; seeds, changes, runs
+        0, 0, 0, 0,  7, 0, 0, 0,                                   // the seed
+        0, 1, 0, 0, 0,                                             // the run
+        0x6C, 0x7B, 0x89, 0x1F,                                    // the check sum, 0x1F897B6C
+    };
+    put_file(REPLAY_FILE, first);
+    Replay read;
+    ASSERT_TRUE(load_replay(&read));
+    EXPECT_EQ(read.tickMs, START_TICK_MS);
+    EXPECT_EQ(read.randomState, 5u);
+    EXPECT_EQ(read.fireCooldown, 2);
+    EXPECT_EQ(read.detail, 203);
+    EXPECT_EQ(read.language, 3);
+    EXPECT_EQ(read.startLevel, 1);
+    EXPECT_EQ(read.finalScore, 9u);
+    EXPECT_EQ(read.tickCount, 1u);
+    ASSERT_EQ(read.seeds.size(), 1u);
+    EXPECT_EQ(read.seeds[0].seed, 7u);
+    // A file of the first version one byte short is refused like any other.
+    EXPECT_FALSE(decodes(Bytes(first.begin(), first.end() - 1)));
 }
 
 TEST_F(StoreTest, AReplayOfExactlyTheLargestSizeIsWrittenAndRead)
