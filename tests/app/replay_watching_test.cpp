@@ -35,6 +35,7 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "play/level.h"
+#include "play/ship.h"
 #include "play/state.h"
 #include "pm/gpi/testing.h"
 #include "pm/win/testing.h"
@@ -219,10 +220,11 @@ protected:
     // the name dialog is answered. The world after every tick.
     std::vector<std::string> record_game(bool recorded = true)
     {
-        // Each game starts from the same values.
+        // Each game starts from the same values, a reload time that the game
+        // before left among them.
         command(ID_DETAIL_HIGH);
         command(ID_LANGUAGE_FIRST);
-        fireCooldown = 0;
+        fireCooldown = startCooldown;
         clockTick = 0;
         if (recorded)
             command(ID_PLAY);
@@ -241,6 +243,7 @@ protected:
             ticks.push_back(world_dump());
             if (gameOver != 0 && !ended) {
                 ended = true;
+                gameOverAt = ticks.size() - 1;
                 hold(0);
                 answer_name_dialog(asked);
                 pump_messages();
@@ -293,7 +296,9 @@ protected:
     static constexpr std::size_t maxTicks = 12000;
     static constexpr std::size_t detailTick = 250;
     static constexpr std::size_t languageTick = 300;
+    static constexpr LONG startCooldown = 6;
     std::size_t resumeTick = maxTicks;
+    std::size_t gameOverAt = 0;  // the tick of the recorded game's game over
     std::vector<ULONG> watchedPace;
 
     SDL_Joystick* stick = nullptr;
@@ -426,6 +431,8 @@ TEST_P(WatchAtClientSize, TheBestGamePlaysBackTickByTickAsItWasPlayed)
     EXPECT_EQ(stored.finalLevel, hiScores[0].level);
     EXPECT_EQ(stored.detail, ID_DETAIL_HIGH);
     EXPECT_EQ(stored.language, 0);
+    EXPECT_EQ(stored.fireCooldown, startCooldown);
+    EXPECT_EQ(stored.gameOverTick, gameOverAt);
     tick();
     EXPECT_FALSE(item_disabled(ID_WATCH_REPLAY));
 
@@ -518,6 +525,70 @@ TEST_F(WithAReplay, TheFrameTimerTicksAtTheRecordedPeriodsWhileAReplayRuns)
     stop_frame_timer();
 }
 
+TEST_F(WatchReplayTest, AfterAWatchedGameHasEndedARealHighScoreAsksForItsName)
+{
+    record_game();
+    // The watched game's own game over enters nothing ...
+    watch_game();
+    ASSERT_EQ(gameState, STATE_TITLE);
+    tick();
+    // ... and the next game of the player's own that ends enters as always.
+    const ULONG best = hiScores[0].score + 100;
+    command(ID_PLAY);
+    tick(30);
+    score = static_cast<LONG>(best);
+    gameOver = 1;
+    const auto asked = std::make_shared<bool>(false);
+    answer_name_dialog(asked);
+    tick();
+    pump_messages();
+    EXPECT_TRUE(*asked) << "the name dialog did not come";
+    EXPECT_EQ(hiScores[0].score, best);
+}
+
+namespace {
+
+// What a replayed tick ran with: the exhaust count of the detail level and
+// the language in force while the ship control asked for its actions.
+struct InTick {
+    LONG exhaust = -1;
+    LONG language = -1;
+};
+InTick inTick;
+LONG (*replayedActions)(LONG action) = nullptr;
+
+LONG noting_actions(LONG action)
+{
+    if (action == ACTION_TURN_LEFT) inTick = {exhaustCount, language};
+    return replayedActions(action);
+}
+
+}  // namespace
+
+TEST_F(WithAReplay, ADetailOrLanguageChangeTakesEffectInItsRecordedTick)
+{
+    Replay replay = steady_replay(200);
+    replay.changes = {{20, CHANGE_DETAIL, ID_DETAIL_LOW}, {30, CHANGE_LANGUAGE, 2}};
+    ASSERT_TRUE(save_replay(replay));
+    load_best_replay();
+    // The player's own: Medium (5 exhaust particles) and French.
+    command(ID_DETAIL_MEDIUM);
+    command(ID_LANGUAGE_FIRST + 4);
+    command(ID_WATCH_REPLAY);
+    replayedActions = shipAction;
+    shipAction = noting_actions;
+    for (int t = 0; t < 40; ++t) {
+        inTick = InTick{};
+        tick();
+        EXPECT_EQ(inTick.exhaust, t < 20 ? 9 : 3) << "tick " << t;
+        EXPECT_EQ(inTick.language, t < 30 ? 0 : 2) << "tick " << t;
+    }
+    EXPECT_EQ(exhaustCount, 5) << "between ticks the player's values";
+    EXPECT_EQ(language, 4);
+    shipAction = replayedActions;
+    end_replay();
+}
+
 TEST_F(WatchReplayTest, AReplayThatEndsDifferentlyIsOfferedNoMore)
 {
     const std::vector<std::string> played = record_game();
@@ -532,6 +603,8 @@ TEST_F(WatchReplayTest, AReplayThatEndsDifferentlyIsOfferedNoMore)
         {"another final score", [](Replay* replay) { replay->finalScore += 5; }},
         // The same game plays out, but its second level came a tick early.
         {"the second level's seed a tick late", [](Replay* replay) { ++replay->seeds[1].tick; }},
+        // The same game, which ended a tick after the recording says.
+        {"the game over a tick early", [](Replay* replay) { --replay->gameOverTick; }},
     };
     for (const Spoil& s : spoils) {
         SCOPED_TRACE(s.what);
@@ -717,7 +790,7 @@ TEST_F(ShellTest, OnlyARecordedGameThatTakesTheFirstRowLeavesAReplay)
 {
     // Games of the default table's second and first rows, each ended by
     // its last ship at the score it stands at.
-    for (ULONG points : {950u, 2500u}) {
+    for (ULONG points : {1500u, 2500u}) {
         command(ID_PLAY);
         tick(30);
         score = static_cast<LONG>(points);
@@ -727,6 +800,7 @@ TEST_F(ShellTest, OnlyARecordedGameThatTakesTheFirstRowLeavesAReplay)
         tick();
         pump_messages();
         EXPECT_TRUE(*asked);
+        EXPECT_EQ(hiScores[points == 2500u ? 0 : 1].score, points);
         tick(151);
         ASSERT_EQ(gameState, STATE_TITLE);
         Replay stored;
