@@ -39,6 +39,7 @@
 #include "pm/win/testing.h"
 #include "store/hiscores.h"
 #include "store/replay_file.h"
+#include "tests/app/name_entry_cases.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/pm_fixture.h"
@@ -415,22 +416,10 @@ TEST_F(GamepadTest, AAndBCloseTheAboutBoxAndStartDoesNot)
     }
 }
 
-struct NameCase {
-    const char* before;  // enteredName when the game ends
-    const char* typed;
-    int button;
-    const char* stored;
-};
-
 TEST_F(GamepadTest, TheNameOfANewHighScoreIsAcceptedWithA)
 {
-    const NameCase cases[] = {
-        // before   typed    button  stored
-        {"",        "",      A,      "Vormack"},  // the empty field offers it
-        {"",        "Mira",  A,      "Mira"},
-        {"Ann",     "",      B,      "Ann"},      // cancelled: the last name entered
-    };
-    for (const NameCase& c : cases) {
+    for (const NameEntryCase& c : nameEntryCases) {
+        const int button = c.accepted ? A : B;
         default_hiscores();
         std::strcpy(enteredName, c.before);
         click(START);
@@ -439,13 +428,13 @@ TEST_F(GamepadTest, TheNameOfANewHighScoreIsAcceptedWithA)
         when_dialog_active([&](HWND dialog) {
             pausedInside = paused;
             type_text(window_of(dialog), QString::fromLatin1(c.typed));
-            press_in_dialog(c.button);
+            press_in_dialog(button);
         });
         guard_dialogs();
         WinSendMsg(clientWindow, UM_ENTERHISCORE, MPFROMLONG(950), MPVOID);
-        release(c.button);
+        release(button);
         EXPECT_EQ(active_dialog(), 0u);
-        EXPECT_STREQ(hiScores[2].name, c.stored) << c.typed;
+        EXPECT_STREQ(hiScores[2].name, c.stored) << c.before << " / " << c.typed << " / " << c.accepted;
         EXPECT_EQ(hiScores[2].score, 950u);
         EXPECT_EQ(pausedInside, 1);
         EXPECT_EQ(paused, 0) << "the game goes on once the dialog is closed";

@@ -134,6 +134,21 @@ void answer_name_dialog(const std::shared_ptr<bool>& asked)
     });
 }
 
+// A recorded game of 30 ticks whose last ship is lost at `points`: true when
+// the name dialog came (and was answered with Return).
+bool game_ends_with(ULONG points)
+{
+    command(ID_PLAY);
+    tick(30);
+    score = static_cast<LONG>(points);
+    gameOver = 1;
+    const auto asked = std::make_shared<bool>(false);
+    answer_name_dialog(asked);
+    tick();
+    pump_messages();
+    return *asked;
+}
+
 // Answers with Esc any dialog that opens while it lives, and remembers that
 // one did.
 class DialogGuard {
@@ -534,15 +549,7 @@ TEST_F(WatchReplayTest, AfterAWatchedGameHasEndedARealHighScoreAsksForItsName)
     tick();
     // ... and the next game of the player's own that ends enters as always.
     const ULONG best = hiScores[0].score + 100;
-    command(ID_PLAY);
-    tick(30);
-    score = static_cast<LONG>(best);
-    gameOver = 1;
-    const auto asked = std::make_shared<bool>(false);
-    answer_name_dialog(asked);
-    tick();
-    pump_messages();
-    EXPECT_TRUE(*asked) << "the name dialog did not come";
+    EXPECT_TRUE(game_ends_with(best)) << "the name dialog did not come";
     EXPECT_EQ(hiScores[0].score, best);
 }
 
@@ -791,15 +798,7 @@ TEST_F(ShellTest, OnlyARecordedGameThatTakesTheFirstRowLeavesAReplay)
     // Games of the default table's second and first rows, each ended by
     // its last ship at the score it stands at.
     for (ULONG points : {1500u, 2500u}) {
-        command(ID_PLAY);
-        tick(30);
-        score = static_cast<LONG>(points);
-        gameOver = 1;
-        const auto asked = std::make_shared<bool>(false);
-        answer_name_dialog(asked);
-        tick();
-        pump_messages();
-        EXPECT_TRUE(*asked);
+        EXPECT_TRUE(game_ends_with(points));
         EXPECT_EQ(hiScores[points == 2500u ? 0 : 1].score, points);
         tick(151);
         ASSERT_EQ(gameState, STATE_TITLE);

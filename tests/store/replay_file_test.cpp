@@ -334,31 +334,26 @@ TEST_F(StoreTest, TheReplayCheckSumIsTheUsualCrc32)
 TEST_F(StoreTest, AReplayOfTheFirstVersionPlaysAtTheStartPeriod)
 {
     // What the game wrote before it kept the tick period: the same fields
-    // without it.
-    const Bytes first = {
-        'Q', 'u', 'a', 'r', 'n', 'R', 'p', 'l',  1, 0, 0, 0,       // magic, version
-        5, 0, 0, 0,  2, 0, 0, 0,  203, 0, 0, 0,  3, 0, 0, 0,       // random state, reload, detail, language
-        1, 0, 0, 0,  9, 0, 0, 0,  1, 0, 0, 0,    0, 0, 0, 0,       // start level, score, final level, game over
-        1, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0,    1, 0, 0, 0,       // ticks; seeds, changes, runs
-        0, 0, 0, 0,  7, 0, 0, 0,                                   // the seed
-        0, 1, 0, 0, 0,                                             // the run
-        0x6C, 0x7B, 0x89, 0x1F,                                    // the check sum, 0x1F897B6C
-    };
+    // without it, the ones after it four bytes earlier.
+    Replay game = sample_replay();
+    game.randomState = 5;
+    game.fireCooldown = 2;
+    game.detail = 203;
+    game.language = 3;
+    Bytes first = encode_replay(game);
+    first.erase(first.begin() + 28, first.begin() + 32);
+    put_u32_at(&first, 8, 1);
+    reseal(&first);
     put_file(REPLAY_FILE, first);
     Replay read;
     ASSERT_TRUE(load_replay(&read));
     EXPECT_EQ(read.tickMs, START_TICK_MS);
-    EXPECT_EQ(read.randomState, 5u);
-    EXPECT_EQ(read.fireCooldown, 2);
-    EXPECT_EQ(read.detail, 203);
-    EXPECT_EQ(read.language, 3);
-    EXPECT_EQ(read.startLevel, 1);
-    EXPECT_EQ(read.finalScore, 9u);
-    EXPECT_EQ(read.tickCount, 1u);
-    ASSERT_EQ(read.seeds.size(), 1u);
-    EXPECT_EQ(read.seeds[0].seed, 7u);
+    game.tickMs = START_TICK_MS;
+    expect_same(read, game);
     // A file of the first version one byte short is refused like any other.
     EXPECT_FALSE(decodes(Bytes(first.begin(), first.end() - 1)));
+    // Written again, it is a file of this version.
+    EXPECT_EQ(encode_replay(read)[8], 2);
 }
 
 TEST_F(StoreTest, AReplayOfExactlyTheLargestSizeIsWrittenAndRead)
