@@ -5,6 +5,7 @@
 
 #include "app/game_inputs.h"
 #include "app/language.h"
+#include "app/mainwindow.h"
 #include "app/shell.h"
 #include "objects/random.h"
 #include "play/state.h"
@@ -15,6 +16,7 @@ namespace {
 struct Recording {
     Replay game;
     GameValues values;  // as last noted
+    ULONG tickMs;       // the frame timer's period, as last noted
     bool active;        // a game is being recorded
     bool usable;        // false when the game cannot be stored
     bool ended;         // the game over has been seen
@@ -47,6 +49,8 @@ void begin_recording()
     recording.values = current_game_values();
     game.detail = detail_of(recording.values);
     game.language = language;
+    game.tickMs = frameTickMs;
+    recording.tickMs = frameTickMs;
     recording.usable = true;
     stand_in(recording_clock, recorded_action);
     recording.active = true;
@@ -73,7 +77,11 @@ void recording_tick_begins()
         game.changes.push_back(ReplayChange{game.tickCount, CHANGE_DETAIL, detail_of(now)});
     if (now.language != recording.values.language)
         game.changes.push_back(ReplayChange{game.tickCount, CHANGE_LANGUAGE, now.language});
+    // A resume restarts the timer faster: the ticks from here on come quicker.
+    if (frameTickMs != recording.tickMs)
+        game.changes.push_back(ReplayChange{game.tickCount, CHANGE_TICK_PERIOD, static_cast<LONG>(frameTickMs)});
     recording.values = now;
+    recording.tickMs = frameTickMs;
     recording.tickBits = 0;
 }
 

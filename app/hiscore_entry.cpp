@@ -49,10 +49,8 @@ void copy_name(char (&field)[HISCORE_NAME_SIZE], const char* name, std::size_t l
 
 LONG insert_hiscore(ULONG score)
 {
-    LONG row = 0;
-    while (row < HISCORE_ROWS && hiScores[row].score >= score) ++row;
+    const LONG row = open_hiscore_row(score);
     if (row == HISCORE_ROWS) return HISCORE_ROWS;
-    for (LONG below = HISCORE_ROWS - 1; below > row; --below) hiScores[below] = hiScores[below - 1];
     hiScores[row].score = score;
     hiScores[row].level = level;
     return row;

@@ -11,6 +11,8 @@ HWND titleBarWindow = NULLHANDLE;
 HWND systemMenuWindow = NULLHANDLE;
 HWND minMaxWindow = NULLHANDLE;
 ULONG frameTimer = 0;
+ULONG frameTickMs = START_TICK_MS;
+ULONG pacedTickMs = 0;
 USHORT clientWidth = 0;
 USHORT clientHeight = 0;
 
@@ -18,6 +20,14 @@ namespace {
 
 constexpr LONG MAX_FRAME_WIDTH = 1024;
 constexpr LONG MAX_FRAME_HEIGHT = 768;
+
+bool frameTimerRunning = false;
+
+void run_frame_timer()
+{
+    frameTimer = WinStartTimer(anchorBlock, clientWindow, FRAME_TIMER_ID, pacedTickMs != 0 ? pacedTickMs : frameTickMs);
+    frameTimerRunning = true;
+}
 
 }  // namespace
 
@@ -67,5 +77,18 @@ void place_main_window()
 
 void start_frame_timer(ULONG ms)
 {
-    frameTimer = WinStartTimer(anchorBlock, clientWindow, FRAME_TIMER_ID, ms);
+    frameTickMs = ms;
+    run_frame_timer();
+}
+
+void stop_frame_timer()
+{
+    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    frameTimerRunning = false;
+}
+
+void pace_frame_timer(ULONG ms)
+{
+    pacedTickMs = ms;
+    if (frameTimerRunning) run_frame_timer();
 }

@@ -44,5 +44,20 @@ FramePlacement frame_placement_in(const RECTL& workArea);
 void create_main_window();
 // Centres the frame on the screen, shows and activates it.
 void place_main_window();
-// (Re)starts the frame timer of the client with `ms`, keeping its id in frameTimer.
+// The period in ms that the game's own rules last gave the frame timer:
+// START_TICK_MS at the start, RESUME_TICK_MS after every resume. A recorded
+// game keeps it, and when it changed, so that it can be watched at its pace.
+extern ULONG frameTickMs;
+// The period of the game a running replay plays back, in force whatever
+// starts the frame timer meanwhile; 0 while no replay runs.
+extern ULONG pacedTickMs;
+
+// (Re)starts the frame timer of the client with `ms`, keeping its id in
+// frameTimer; it ticks at pacedTickMs instead while a replay runs.
 void start_frame_timer(ULONG ms);
+// Stops the frame timer: a paused game, the exit.
+void stop_frame_timer();
+// Makes the frame timer tick at `ms`, the period of a watched game's ticks
+// from now on; 0 when the replay ends gives it back frameTickMs. A stopped
+// timer stays stopped, and starts at the replay's period.
+void pace_frame_timer(ULONG ms);

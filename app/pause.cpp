@@ -8,7 +8,7 @@
 
 void pause_game()
 {
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    stop_frame_timer();
     check_item(ID_PAUSE, true);
     paused = 1;
     quiet_gamepad();

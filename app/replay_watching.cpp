@@ -13,6 +13,7 @@
 #include "app/game_inputs.h"
 #include "app/game_recording.h"
 #include "app/game_session.h"
+#include "app/mainwindow.h"
 #include "app/menu_items.h"
 #include "app/shell.h"
 #include "objects/draw.h"
@@ -93,10 +94,12 @@ void apply_due_changes()
     ReplayCursor& cursor = watching.cursor;
     while (cursor.change < best.changes.size() && best.changes[cursor.change].tick <= cursor.tick) {
         const ReplayChange& change = best.changes[cursor.change++];
-        if (change.kind == CHANGE_DETAIL)
-            set_detail(&watching.replayValues, change.value);
-        else
-            watching.replayValues.language = change.value;
+        switch (change.kind) {
+        case CHANGE_DETAIL: set_detail(&watching.replayValues, change.value); break;
+        case CHANGE_LANGUAGE: watching.replayValues.language = change.value; break;
+        case CHANGE_TICK_PERIOD: pace_frame_timer(static_cast<ULONG>(change.value)); break;
+        default: break;
+        }
     }
 }
 
@@ -107,6 +110,7 @@ void finish_watching()
     seed_random(watching.playerRandom);
     destroy_label();
     replayRunning = 0;
+    pace_frame_timer(0);
 }
 
 void check_game_over(ULONG tick)
@@ -135,6 +139,8 @@ void watch_best_replay()
     make_label();
     stand_in(replayed_clock, replayed_action);
     replayRunning = 1;
+    // The ticks come as fast as they came in the game, not as the title's.
+    pace_frame_timer(best.tickMs);
     seed_random(best.randomState);
     fireCooldown = best.fireCooldown;
     // The first level's announcement is built in the recorded language.
@@ -215,6 +221,7 @@ void forget_replays()
     give_back();
     destroy_label();
     replayRunning = 0;
+    pacedTickMs = 0;
     watching = Watching{};
     replayHiscorePending = false;
     forget_recording();

@@ -1,5 +1,5 @@
 // The best game can be watched again from the title screens, tick by tick as
-// it was played. While a replay runs (replayRunning, app/shell.h), its
+// it was played and at the pace it was played. While a replay runs (replayRunning, app/shell.h), its
 // recorded actions fly the ship, not the controls; nothing it does enters the
 // high-score table or changes a setting.
 #pragma once

@@ -44,6 +44,8 @@ void reset_start_values()
     for (char& c : enteredName) c = '\0';
     clientWidth = 0;
     clientHeight = 0;
+    frameTickMs = START_TICK_MS;
+    pacedTickMs = 0;
     seed_random(1);
     forget_replays();
 }

@@ -47,7 +47,7 @@ int exit_sequence()
     clear_lists();
     forget_replays();
     destroy_title_letters();
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    stop_frame_timer();
     WinDestroyMsgQueue(messageQueue);
     WinTerminate(anchorBlock);
     // The frame is not destroyed here; it goes with the process.

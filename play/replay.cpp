@@ -12,11 +12,17 @@ constexpr LONG firstDetail = DETAIL_HIGH;
 constexpr LONG lastDetail = DETAIL_LOW;
 constexpr LONG lastLanguage = LANGUAGE_COUNT - 1;
 
+bool tick_period_in_range(int64_t ms)
+{
+    return ms >= REPLAY_FIRST_TICK_MS && ms <= REPLAY_LAST_TICK_MS;
+}
+
 bool change_in_range(const ReplayChange& change)
 {
     switch (change.kind) {
     case CHANGE_DETAIL: return change.value >= firstDetail && change.value <= lastDetail;
     case CHANGE_LANGUAGE: return change.value >= 0 && change.value <= lastLanguage;
+    case CHANGE_TICK_PERIOD: return tick_period_in_range(change.value);
     default: return false;
     }
 }
@@ -74,6 +80,7 @@ bool replay_consistent(const Replay& replay)
     if (replay.fireCooldown < 0 || replay.fireCooldown > REPLAY_LAST_COOLDOWN) return false;
     if (replay.detail < firstDetail || replay.detail > lastDetail) return false;
     if (replay.language < 0 || replay.language > lastLanguage) return false;
+    if (!tick_period_in_range(replay.tickMs)) return false;
     // A game starts at level 1 and only goes up from there.
     if (replay.startLevel != 1 || replay.finalLevel < replay.startLevel) return false;
     if (replay.gameOverTick >= replay.tickCount) return false;

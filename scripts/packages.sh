@@ -19,4 +19,4 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 lib
 # What the test suite needs besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
                libx11-dev libxfixes-dev wmctrl tesseract-ocr tesseract-ocr-eng
-               desktop-file-utils appstream man-db dpkg-dev file openbox lintian)
+               desktop-file-utils appstream man-db dpkg-dev file openbox lintian pulseaudio pulseaudio-utils)

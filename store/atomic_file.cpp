@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "store/folder_lock.h"
+
 namespace {
 
 std::size_t write_bytes(const void* bytes, std::size_t size, std::FILE* file)
@@ -29,13 +31,6 @@ bool compose_bytes(void (*compose)(std::FILE* out), std::string* bytes)
     if (data != nullptr && complete && closed) bytes->assign(data, size);
     std::free(data);
     return complete && closed;
-}
-
-std::string directory_of(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The new file keeps the permissions of the file it replaces, or gets those a
@@ -81,17 +76,38 @@ void sync_directory(const std::string& directory)
 
 std::size_t (*fileWriter)(const void* bytes, std::size_t size, std::FILE* file) = write_bytes;
 
+std::string temporary_pattern(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, base) + "." + path.substr(base) + TEMPORARY_MARKER + "XXXXXX";
+}
+
 bool write_file_atomically(const char* path, void (*compose)(std::FILE* out))
 {
+    if (path == nullptr) return false;
+    // The bytes are composed under the lock, so that they may depend on the
+    // file as it is: no other copy replaces it until this one has.
+    const int lock = lock_folder_of(path);
     std::string bytes;
-    if (path == nullptr || !compose_bytes(compose, &bytes)) return false;
-    return write_bytes_atomically(path, bytes.data(), bytes.size());
+    const bool composed = compose_bytes(compose, &bytes);
+    const bool replaced = composed && replace_file_holding_lock(path, bytes.data(), bytes.size());
+    unlock_folder(lock);
+    return replaced;
 }
 
 bool write_bytes_atomically(const char* path, const void* bytes, std::size_t size)
 {
     if (path == nullptr) return false;
-    std::string temporary = std::string(path) + ".XXXXXX";
+    const int lock = lock_folder_of(path);
+    const bool replaced = replace_file_holding_lock(path, bytes, size);
+    unlock_folder(lock);
+    return replaced;
+}
+
+bool replace_file_holding_lock(const char* path, const void* bytes, std::size_t size)
+{
+    std::string temporary = temporary_pattern(path);
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
     give_usual_permissions(fd, path);
@@ -99,6 +115,6 @@ bool write_bytes_atomically(const char* path, const void* bytes, std::size_t siz
         unlink(temporary.c_str());
         return false;
     }
-    sync_directory(directory_of(path));
+    sync_directory(folder_of(path));
     return true;
 }

@@ -10,18 +10,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "store/atomic_file.h"
+#include "store/folder_lock.h"
+
 namespace {
 
 constexpr std::size_t TEMPORARY_SUFFIX = 6;  // what mkstemp puts in place of XXXXXX
 
-// A name that write_file_atomically may have given a temporary file of `base`.
+// A name that write_file_atomically gives a temporary file of `base`: a dot,
+// `base`, the marker and six letters or digits. A player's own copies
+// ("Hiscore.bin.backup", "Replay.bin.240104") never look like that.
 bool is_temporary_of(const char* name, const std::string& base)
 {
-    const std::size_t length = std::strlen(name);
-    if (length != base.size() + 1 + TEMPORARY_SUFFIX || base.compare(0, base.size(), name, base.size()) != 0 ||
-        name[base.size()] != '.')
-        return false;
-    for (const char* c = name + base.size() + 1; *c; ++c)
+    const std::string prefix = "." + base + TEMPORARY_MARKER;
+    if (std::strlen(name) != prefix.size() + TEMPORARY_SUFFIX) return false;
+    if (prefix.compare(0, prefix.size(), name, prefix.size()) != 0) return false;
+    for (const char* c = name + prefix.size(); *c; ++c)
         if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
     return true;
 }
@@ -73,20 +77,24 @@ FileOpen read_whole_file(const char* path, std::size_t limit, std::vector<unsign
 
 void remove_save_leftovers(const char* path)
 {
+    // A copy that holds the lock may be writing its temporary file right now;
+    // what it leaves if it is killed goes at a later start.
+    const int lock = try_lock_folder_of(path);
+    if (lock < 0) return;
     const std::string whole(path);
     const std::size_t slash = whole.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : whole.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? whole : whole.substr(slash + 1);
-    DIR* folder = opendir(directory.c_str());
-    if (folder == nullptr) return;
-    while (const dirent* entry = readdir(folder)) {
-        if (!is_temporary_of(entry->d_name, base)) continue;
-        struct stat info {};
-        // Only plain files of our own: never a link, a folder or another user's file.
-        if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != geteuid())
-            continue;
-        unlinkat(dirfd(folder), entry->d_name, 0);
+    if (DIR* folder = opendir(folder_of(whole).c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            if (!is_temporary_of(entry->d_name, base)) continue;
+            struct stat info {};
+            // Only plain files of our own: never a link, a folder or another user's file.
+            if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+                info.st_uid != geteuid())
+                continue;
+            unlinkat(dirfd(folder), entry->d_name, 0);
+        }
+        closedir(folder);
     }
-    closedir(folder);
+    unlock_folder(lock);
 }

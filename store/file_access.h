@@ -23,5 +23,7 @@ FileOpen open_for_reading(const char* path, std::FILE** file);
 FileOpen read_whole_file(const char* path, std::size_t limit, std::vector<unsigned char>* bytes);
 
 // Removes the temporary files that saves of `path` were killed in the middle
-// of: regular files of this user named `path`, a dot and six letters or digits.
+// of: regular files of this user named as write_file_atomically names its
+// temporary files. Nothing is removed while another copy holds the folder's
+// lock, since that copy may be writing one of them.
 void remove_save_leftovers(const char* path);

@@ -16,6 +16,11 @@ bool keepHiscoreFile = false;
 
 namespace {
 
+// The rows this copy last found in the file or wrote to it: rows the file
+// holds beyond these were added by another copy of the game since.
+HiScoreEntry knownRows[HISCORE_ROWS] = {};
+bool rowsKnown = false;
+
 struct DefaultRow {
     const char* name;
     ULONG score;
@@ -49,8 +54,56 @@ void decode_row(const unsigned char* bytes, HiScoreEntry* row)
     row->level = get_i32le(bytes + offLevel);
 }
 
+bool same_row(const HiScoreEntry& a, const HiScoreEntry& b)
+{
+    return std::memcmp(a.name, b.name, HISCORE_NAME_SIZE) == 0 && a.score == b.score && a.level == b.level;
+}
+
+void remember_rows(const HiScoreEntry (&rows)[HISCORE_ROWS])
+{
+    for (int i = 0; i < HISCORE_ROWS; ++i) knownRows[i] = rows[i];
+    rowsKnown = true;
+}
+
+// Fills the rows the open file wholly holds, in order, and closes it: a
+// short file fills whole rows as far as it reaches.
+void read_rows(std::FILE* file, HiScoreEntry (&rows)[HISCORE_ROWS])
+{
+    for (HiScoreEntry& row : rows) {
+        unsigned char bytes[HISCORE_ROW_SIZE];
+        if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) break;
+        decode_row(bytes, &row);
+    }
+    std::fclose(file);
+}
+
+// Puts into the table, by the rule a new score takes its row, every row of
+// the file that this copy did not know: what other copies entered since this
+// one read the file. A row matches a known one only once, so two equal new
+// rows both stay. The file's rows are known from now on.
+void take_rows_of_other_copies()
+{
+    std::FILE* file = nullptr;
+    if (!rowsKnown || open_for_reading(HISCORE_FILE, &file) != FileOpen::Opened) return;
+    HiScoreEntry found[HISCORE_ROWS] = {};
+    read_rows(file, found);
+    bool matched[HISCORE_ROWS] = {};
+    for (const HiScoreEntry& row : found) {
+        bool known = false;
+        for (int i = 0; i < HISCORE_ROWS && !known; ++i) {
+            known = !matched[i] && same_row(row, knownRows[i]);
+            matched[i] = matched[i] || known;
+        }
+        if (known) continue;
+        const LONG at = open_hiscore_row(row.score);
+        if (at < HISCORE_ROWS) hiScores[at] = row;
+    }
+    remember_rows(found);
+}
+
 void write_rows(std::FILE* out)
 {
+    take_rows_of_other_copies();
     for (const HiScoreEntry& row : hiScores) {
         std::fwrite(row.name, 1, HISCORE_NAME_SIZE, out);
         put_u32le(out, row.score);
@@ -70,16 +123,13 @@ void load_hiscores()
     keepHiscoreFile = opened == FileOpen::Unreadable;
     if (opened != FileOpen::Opened) {
         default_hiscores();
+        // Another copy that starts at the same moment writes the same table.
+        remember_rows(hiScores);
         save_hiscores();
         return;
     }
-    // A short file fills whole rows as far as it reaches.
-    for (HiScoreEntry& row : hiScores) {
-        unsigned char bytes[HISCORE_ROW_SIZE];
-        if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) break;
-        decode_row(bytes, &row);
-    }
-    std::fclose(file);
+    read_rows(file, hiScores);
+    remember_rows(hiScores);
 }
 
 void default_hiscores()
@@ -95,7 +145,16 @@ void default_hiscores()
 void save_hiscores()
 {
     if (keepHiscoreFile) return;
-    write_file_atomically(HISCORE_FILE, write_rows);
+    if (write_file_atomically(HISCORE_FILE, write_rows)) remember_rows(hiScores);
+}
+
+LONG open_hiscore_row(ULONG score)
+{
+    LONG row = 0;
+    while (row < HISCORE_ROWS && hiScores[row].score >= score) ++row;
+    if (row == HISCORE_ROWS) return HISCORE_ROWS;
+    for (LONG below = HISCORE_ROWS - 1; below > row; --below) hiScores[below] = hiScores[below - 1];
+    return row;
 }
 
 void hiscore_name(const HiScoreEntry& row, char (&text)[HISCORE_NAME_SIZE + 1])

@@ -37,9 +37,18 @@ void load_hiscores();
 // written, the bytes after them keep their values.
 void default_hiscores();
 // Replaces the file with the table, 200 bytes; called at first start, after a
-// name entry and on every exit. A failure leaves the old file and is silent;
-// a kept file is not written.
+// name entry and on every exit. Rows that another copy of the game, started
+// in the same folder, wrote to the file since this one loaded or last saved
+// it are first put into the table as a new score is: both copies' games stay.
+// With no other copy the file holds exactly the table. A failure leaves the
+// old file and is silent; a kept file is not written.
 void save_hiscores();
+// Makes room for `score` in the table: finds the first row with a lower
+// score (so an equal score goes below), moves that row and the ones after it
+// down one place, the last row being lost, and returns the row, which still
+// holds what stood there. HISCORE_ROWS, with nothing moved, when no row has a
+// lower score.
+LONG open_hiscore_row(ULONG score);
 
 // The row's name as a terminated text of at most 12 characters, in `text`.
 void hiscore_name(const HiScoreEntry& row, char (&text)[HISCORE_NAME_SIZE + 1]);

@@ -73,22 +73,58 @@ std::string line_of(const Choice& choice)
     return std::string(choice.key) + "=" + (*choice.value ? choice.one : choice.zero);
 }
 
-void write_lines(std::FILE* out)
+// A line of the next save, without its line end; `ours` for the first line
+// of each choice and for the choices the file had no line for.
+struct SavedLine {
+    std::string text;
+    bool ours;
+};
+
+// The remembered lines with the choices set as they are now, then the
+// choices that had no line, at the end.
+std::vector<SavedLine> lines_to_save()
 {
+    std::vector<SavedLine> saved;
     bool written[std::size(choices)] = {};
     for (const std::string& line : lines) {
         std::string value;
         const Choice* choice = choice_of(line, &value);
-        const std::string text = choice ? line_of(*choice) : line;
-        if (choice) written[choice - choices] = true;
-        std::fwrite(text.data(), 1, text.size(), out);
-        std::fputc('\n', out);
+        if (choice == nullptr) {
+            saved.push_back({line, false});
+            continue;
+        }
+        bool& first = written[choice - choices];
+        saved.push_back({line_of(*choice), !first});
+        first = true;
     }
-    for (std::size_t i = 0; i < std::size(choices); ++i) {
-        if (written[i]) continue;
-        const std::string text = line_of(choices[i]);
-        std::fwrite(text.data(), 1, text.size(), out);
+    for (std::size_t i = 0; i < std::size(choices); ++i)
+        if (!written[i]) saved.push_back({line_of(choices[i]), true});
+    return saved;
+}
+
+// Writes the lines, each with a line end, but never more than the next load
+// reads: the game's own lines always, the others, in order, while they fit
+// beside them. A file at the limit, whose lines gain an end or whose choices
+// lengthen or are added, would otherwise be refused at the next start.
+void write_lines(std::FILE* out)
+{
+    const std::vector<SavedLine> saved = lines_to_save();
+    std::size_t stillOurs = 0;  // bytes of our own lines not yet written
+    for (const SavedLine& line : saved)
+        if (line.ours) stillOurs += line.text.size() + 1;
+    std::size_t size = 0;
+    bool fitting = true;
+    for (const SavedLine& line : saved) {
+        const std::size_t bytes = line.text.size() + 1;
+        if (line.ours) {
+            stillOurs -= bytes;
+        } else {
+            fitting = fitting && size + bytes + stillOurs <= QUARN_INI_MAX_SIZE;
+            if (!fitting) continue;
+        }
+        std::fwrite(line.text.data(), 1, line.text.size(), out);
         std::fputc('\n', out);
+        size += bytes;
     }
 }
 

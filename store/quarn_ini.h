@@ -20,8 +20,11 @@ extern bool keepQuarnIni;
 // is created, after the settings file.
 void load_quarn_ini();
 // Replaces the file: the lines the load found, with the four keys set to the
-// current choices (added at the end where the file had none). Called at exit
-// and whenever one of the choices changes, whatever save-on-exit says.
+// current choices (added at the end where the file had none). The file never
+// grows past QUARN_INI_MAX_SIZE, so that the next start reads it: the four
+// keys are always written, the other lines in order while they fit beside
+// them. Called at exit and whenever one of the choices changes, whatever
+// save-on-exit says.
 void save_quarn_ini();
 // Forgets the remembered lines (a fresh start, for tests).
 void forget_quarn_ini();

@@ -245,17 +245,24 @@ TEST_F(ShellTest, KeysPressedInAnOpenMenuLeaveTheGameStillBehindIt)
         const char* what;
         bool playing;       // a game runs when the menu opens
         bool playerPaused;  // and the player has paused it
+        bool background;    // Background Run is on: the menu holds nothing
         int key;
         char letter;
+        LONG pausedInMenu;  // while the menu is still open
         LONG pausedAfter;   // once the menu has closed
     };
     const Case cases[] = {
-        {"Ctrl+P on a running game", true,  false, Qt::Key_P, 'p', 1},
-        {"Ctrl+P on a paused game",  true,  true,  Qt::Key_P, 'p', 0},
-        {"Ctrl+N on the title",      false, false, Qt::Key_N, 'n', 0},
+        // what                                       play   paused bg     key        letter  in  after
+        {"Ctrl+P on a running game",                  true,  false, false, Qt::Key_P, 'p',    1,  1},
+        {"Ctrl+P on a paused game",                   true,  true,  false, Qt::Key_P, 'p',    1,  0},
+        {"Ctrl+N on the title",                       false, false, false, Qt::Key_N, 'n',    1,  0},
+        // With Background Run Ctrl+P pauses and resumes at once, menu or not.
+        {"Ctrl+P on a running game, Background Run",  true,  false, true,  Qt::Key_P, 'p',    1,  1},
+        {"Ctrl+P on a paused game, Background Run",   true,  true,  true,  Qt::Key_P, 'p',    0,  0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        backgroundRun = c.background ? 1 : 0;
         if (c.playing) command(101);
         if (c.playerPaused) command(103);
         QWidget* menu = open_game_menu();
@@ -263,8 +270,8 @@ TEST_F(ShellTest, KeysPressedInAnOpenMenuLeaveTheGameStillBehindIt)
         ctrl_key_in(menu, c.key, c.letter);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu stays open";
         EXPECT_EQ(gameState, STATE_PLAYING);
-        EXPECT_EQ(paused, 1) << "the game holds still behind the open menu";
-        EXPECT_EQ(timer_period(), 0u);
+        EXPECT_EQ(paused, c.pausedInMenu);
+        EXPECT_EQ(timer_period(), c.pausedInMenu == 1 ? 0u : 30u);
         escape_from(QApplication::activePopupWidget());
         EXPECT_EQ(paused, c.pausedAfter);
         EXPECT_EQ(item_checked(103), c.pausedAfter == 1);

@@ -39,6 +39,7 @@
 #include "pm/win/testing.h"
 #include "store/hiscores.h"
 #include "store/replay_file.h"
+#include "tests/app/name_entry_cases.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/pm_fixture.h"
@@ -415,22 +416,10 @@ TEST_F(GamepadTest, AAndBCloseTheAboutBoxAndStartDoesNot)
     }
 }
 
-struct NameCase {
-    const char* before;  // enteredName when the game ends
-    const char* typed;
-    int button;
-    const char* stored;
-};
-
 TEST_F(GamepadTest, TheNameOfANewHighScoreIsAcceptedWithA)
 {
-    const NameCase cases[] = {
-        // before   typed    button  stored
-        {"",        "",      A,      "Vormack"},  // the empty field offers it
-        {"",        "Mira",  A,      "Mira"},
-        {"Ann",     "",      B,      "Ann"},      // cancelled: the last name entered
-    };
-    for (const NameCase& c : cases) {
+    for (const NameEntryCase& c : nameEntryCases) {
+        const int button = c.accepted ? A : B;
         default_hiscores();
         std::strcpy(enteredName, c.before);
         click(START);
@@ -439,13 +428,13 @@ TEST_F(GamepadTest, TheNameOfANewHighScoreIsAcceptedWithA)
         when_dialog_active([&](HWND dialog) {
             pausedInside = paused;
             type_text(window_of(dialog), QString::fromLatin1(c.typed));
-            press_in_dialog(c.button);
+            press_in_dialog(button);
         });
         guard_dialogs();
         WinSendMsg(clientWindow, UM_ENTERHISCORE, MPFROMLONG(950), MPVOID);
-        release(c.button);
+        release(button);
         EXPECT_EQ(active_dialog(), 0u);
-        EXPECT_STREQ(hiScores[2].name, c.stored) << c.typed;
+        EXPECT_STREQ(hiScores[2].name, c.stored) << c.before << " / " << c.typed << " / " << c.accepted;
         EXPECT_EQ(hiScores[2].score, 950u);
         EXPECT_EQ(pausedInside, 1);
         EXPECT_EQ(paused, 0) << "the game goes on once the dialog is closed";
@@ -477,49 +466,52 @@ TEST_F(GamepadTest, AKeepsAndBCancelsTheKeyMapping)
     }
 }
 
-TEST_F(GamepadTest, AJoystickFieldTakesAAndBAsPortButtons)
+TEST_F(GamepadTest, EveryJoystickFieldTakesAAndBAsPortButtons)
 {
-    joystickBindings[0] = 5;  // turn left: "Axis L"
+    for (LONG& binding : joystickBindings) binding = 5;  // "Axis L"
     const int buttons[] = {A, B};
     struct Seen {
         std::string field;
         bool open = false;
-    } seen[2];
-    // Button k pressed in the first field of the joystick page, and what the
-    // page and the dialog made of it; at the end, B out of the fields.
-    std::function<void(HWND, int)> step = [&](HWND dialog, int k) {
+    };
+    // Step s: button s % 2 pressed in field s / 2 of the joystick page, and
+    // what the page and the dialog made of it; at the end, B out of the fields.
+    constexpr int steps = 2 * ACTION_COUNT;
+    Seen seen[steps];
+    std::function<void(HWND, int)> step = [&](HWND dialog, int s) {
         const HWND joystickPage = notebookPages[2];
-        if (k == 2) {
+        if (s == steps) {
             WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, DID_OK));
             press_in_dialog(B);
             return;
         }
-        press_in_dialog(buttons[k]);
+        const USHORT field = static_cast<USHORT>(ID_JOYSTICK_FIELD + s / 2);
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(joystickPage, field));
+        process_test_events();
+        press_in_dialog(buttons[s % 2]);
         WinSendMsg(joystickPage, WM_TIMER, MPFROMSHORT(1), MPVOID);  // the page's own poll
-        later(50, [&, dialog, joystickPage, k] {
+        later(50, [&, dialog, joystickPage, field, s] {
             char text[32] = {};
-            WinQueryDlgItemText(joystickPage, ID_JOYSTICK_FIELD, sizeof text, text);
-            seen[k] = {text, active_dialog() == dialog};
-            SDL_JoystickSetVirtualButton(pad, buttons[k], 0);
+            WinQueryDlgItemText(joystickPage, field, sizeof text, text);
+            seen[s] = {text, active_dialog() == dialog};
+            SDL_JoystickSetVirtualButton(pad, buttons[s % 2], 0);
             PmPollGamepads();
-            step(dialog, k + 1);
+            step(dialog, s + 1);
         });
     };
     when_dialog_active([&](HWND dialog) {
         WinSendMsg(notebookWindow, BKM_TURNTOPAGE, MPFROMLONG(notebookPageIds[2]), MPVOID);
-        WinSetFocus(HWND_DESKTOP, WinWindowFromID(notebookPages[2], ID_JOYSTICK_FIELD));
-        process_test_events();
         step(dialog, 0);
     });
     guard_dialogs();
     command(ID_KEY_MAPPING);
     release(B);
-    EXPECT_EQ(seen[0].field, joystick_input_name(1));
-    EXPECT_TRUE(seen[0].open) << "A in a joystick field is no Ok";
-    EXPECT_EQ(seen[1].field, joystick_input_name(2));
-    EXPECT_TRUE(seen[1].open) << "B in a joystick field is no Cancel";
+    for (int s = 0; s < steps; ++s) {
+        EXPECT_EQ(seen[s].field, joystick_input_name(s % 2 + 1)) << "field " << s / 2 << ", button " << s % 2;
+        EXPECT_TRUE(seen[s].open) << "A or B in joystick field " << s / 2 << " is no Ok or Cancel";
+    }
     EXPECT_EQ(active_dialog(), 0u);
-    EXPECT_EQ(joystickBindings[0], 5) << "cancelled";
+    for (LONG binding : joystickBindings) EXPECT_EQ(binding, 5) << "cancelled";
 }
 
 TEST_F(GamepadTest, AAndBAnswerAMessageBox)
@@ -548,6 +540,37 @@ TEST_F(GamepadTest, AAndBAnswerAMessageBox)
         EXPECT_EQ(answer, c.answer) << "button " << c.button;
         EXPECT_EQ(gameState, STATE_TITLE);
     }
+}
+
+TEST_F(GamepadTest, APressWhileAnotherProgramHasTheFocusLeavesAMessageBoxOpen)
+{
+    // Once the box is up: the focus goes to another program, A is pressed
+    // there, and the focus comes back with A still held; then B.
+    bool openAfterA = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        watch.stop();
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        press_in_dialog(A);
+        later(50, [&, box] {
+            openAfterA = QApplication::activeModalWidget() == box;
+            QApplication::setActiveWindow(box);
+            PmPollGamepads();
+            later(50, [&] { press_in_dialog(B); });
+        });
+    });
+    watch.start();
+    guard_dialogs();
+    const ULONG answer = WinMessageBox(HWND_DESKTOP, clientWindow, "Center Joystick A, then click OK.",
+                                       "Calibrate Joystick A", 0, MB_OKCANCEL | MB_INFORMATION);
+    release(A);
+    release(B);
+    EXPECT_TRUE(openAfterA) << "A pressed in another program answered the box";
+    EXPECT_EQ(answer, static_cast<ULONG>(MBID_CANCEL)) << "the A pressed elsewhere counted once the focus was back";
 }
 
 // --------------------------------------------------------------- rumble ---

@@ -147,7 +147,7 @@ TEST_F(ShellTest, ANewHighScoreIsSavedAtOnce)
 TEST_F(ShellTest, TheNameIsAskedOverTheFrameInWhichTheGameEnded)
 {
     // Only the test's own tick runs; the game's last ship has just gone.
-    WinStopTimer(anchorBlock, clientWindow, FRAME_TIMER_ID);
+    stop_frame_timer();
     WinSetFocus(HWND_DESKTOP, clientWindow);
     pump_messages();
     gameState = STATE_PLAYING;

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "pm/win/window_table.h"
 #include "store/hiscores.h"
+#include "tests/app/name_entry_cases.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/pm_fixture.h"
@@ -98,31 +99,17 @@ TEST_F(ShellTest, AGamePausedByTheDialogResumesWhenItCloses)
     EXPECT_EQ(focusPaused, 0);
 }
 
-struct RecordCase {
-    const char* before;  // enteredName when the game ends
-    const char* typed;
-    int closeKey;
-    const char* stored;
-};
-
 TEST_F(ShellTest, ANewHighScoreGetsTheNameTypedInTheDialog)
 {
-    const RecordCase cases[] = {
-        // before   typed         close            stored
-        {"",        "Mira",       Qt::Key_Return,  "Mira"},
-        {"Ann",     "",           Qt::Key_Return,  "Vormack"},  // an empty field
-        {"Ann",     "Bob",        Qt::Key_Escape,  "Ann"},      // the name of the last entry
-        {"",        "Bob",        Qt::Key_Escape,  "Vormack"},
-    };
-    for (const RecordCase& c : cases) {
+    for (const NameEntryCase& c : nameEntryCases) {
         default_hiscores();
         std::strcpy(enteredName, c.before);
         when_dialog_active([&](HWND dialog) {
             type_text(window_of(dialog), QString::fromLatin1(c.typed));
-            click_key(window_of(dialog), c.closeKey);
+            click_key(window_of(dialog), c.accepted ? Qt::Key_Return : Qt::Key_Escape);
         });
         record_hiscore(950);
-        EXPECT_STREQ(hiScores[2].name, c.stored) << c.typed;
+        EXPECT_STREQ(hiScores[2].name, c.stored) << c.before << " / " << c.typed << " / " << c.accepted;
         EXPECT_EQ(hiScores[2].score, 950u);
     }
 }

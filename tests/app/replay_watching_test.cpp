@@ -35,6 +35,7 @@
 #include "objects/lists.h"
 #include "objects/random.h"
 #include "play/level.h"
+#include "play/ship.h"
 #include "play/state.h"
 #include "pm/gpi/testing.h"
 #include "pm/win/testing.h"
@@ -133,6 +134,21 @@ void answer_name_dialog(const std::shared_ptr<bool>& asked)
     });
 }
 
+// A recorded game of 30 ticks whose last ship is lost at `points`: true when
+// the name dialog came (and was answered with Return).
+bool game_ends_with(ULONG points)
+{
+    command(ID_PLAY);
+    tick(30);
+    score = static_cast<LONG>(points);
+    gameOver = 1;
+    const auto asked = std::make_shared<bool>(false);
+    answer_name_dialog(asked);
+    tick();
+    pump_messages();
+    return *asked;
+}
+
 // Answers with Esc any dialog that opens while it lives, and remembers that
 // one did.
 class DialogGuard {
@@ -182,7 +198,7 @@ protected:
         ASSERT_NE(joystickHandle, 0u) << "the virtual joystick was not opened";
         // The test gives every tick itself, and the dialogs take the focus
         // without pausing anything.
-        WinStopTimer(anchorBlock, clientWindow, frameTimer);
+        stop_frame_timer();
         backgroundRun = 1;
         clockTick = 0;
         levelClock = ticking_clock;
@@ -214,14 +230,16 @@ protected:
     }
 
     // Plays a game from the Play command to the title: the autopilot flies,
-    // the detail goes to Low and the language to Dutch on the way, and the
-    // name dialog is answered. The world after every tick.
+    // the detail goes to Low and the language to Dutch on the way, the game
+    // is paused and resumed before tick resumeTick when there is one, and
+    // the name dialog is answered. The world after every tick.
     std::vector<std::string> record_game(bool recorded = true)
     {
-        // Each game starts from the same values.
+        // Each game starts from the same values, a reload time that the game
+        // before left among them.
         command(ID_DETAIL_HIGH);
         command(ID_LANGUAGE_FIRST);
-        fireCooldown = 0;
+        fireCooldown = startCooldown;
         clockTick = 0;
         if (recorded)
             command(ID_PLAY);
@@ -233,12 +251,14 @@ protected:
         while (gameState == STATE_PLAYING && ticks.size() < maxTicks) {
             if (ticks.size() == detailTick) command(ID_DETAIL_LOW);
             if (ticks.size() == languageTick) command(ID_LANGUAGE_FIRST + 2);
+            if (ticks.size() == resumeTick) pause_and_resume();
             hold(autopilot());
             clockTick = static_cast<int>(ticks.size());
             tick();
             ticks.push_back(world_dump());
             if (gameOver != 0 && !ended) {
                 ended = true;
+                gameOverAt = ticks.size() - 1;
                 hold(0);
                 answer_name_dialog(asked);
                 pump_messages();
@@ -249,10 +269,23 @@ protected:
         return ticks;
     }
 
+    // The Pause command twice: the game runs on with the timer restarted a
+    // little faster. The test goes on giving the ticks itself.
+    void pause_and_resume()
+    {
+        command(ID_PAUSE);
+        ASSERT_EQ(paused, 1);
+        command(ID_PAUSE);
+        ASSERT_EQ(paused, 0);
+        stop_frame_timer();
+    }
+
     // Watches the best game to its end, while the player turns the stick,
-    // holds the fire button and changes the detail and the language.
+    // holds the fire button and changes the detail and the language. The
+    // period the frame timer is to tick at during each tick is in watchedPace.
     std::vector<std::string> watch_game()
     {
+        watchedPace.clear();
         command(ID_WATCH_REPLAY);
         EXPECT_TRUE(replayRunning != 0);
         // A clock the replay must not read.
@@ -266,6 +299,7 @@ protected:
             if (ticks.size() == 160) command(ID_LANGUAGE_FIRST + 3);
             tick();
             ticks.push_back(world_dump());
+            watchedPace.push_back(pacedTickMs);
             pump_messages();
         }
         SDL_JoystickSetVirtualAxis(stick, 0, 0);
@@ -277,6 +311,10 @@ protected:
     static constexpr std::size_t maxTicks = 12000;
     static constexpr std::size_t detailTick = 250;
     static constexpr std::size_t languageTick = 300;
+    static constexpr LONG startCooldown = 6;
+    std::size_t resumeTick = maxTicks;
+    std::size_t gameOverAt = 0;  // the tick of the recorded game's game over
+    std::vector<ULONG> watchedPace;
 
     SDL_Joystick* stick = nullptr;
     unsigned held = 0;
@@ -408,6 +446,8 @@ TEST_P(WatchAtClientSize, TheBestGamePlaysBackTickByTickAsItWasPlayed)
     EXPECT_EQ(stored.finalLevel, hiScores[0].level);
     EXPECT_EQ(stored.detail, ID_DETAIL_HIGH);
     EXPECT_EQ(stored.language, 0);
+    EXPECT_EQ(stored.fireCooldown, startCooldown);
+    EXPECT_EQ(stored.gameOverTick, gameOverAt);
     tick();
     EXPECT_FALSE(item_disabled(ID_WATCH_REPLAY));
 
@@ -452,6 +492,110 @@ TEST_F(WatchReplayTest, RecordingAGameChangesNothingInIt)
     expect_same_ticks(recorded, unrecorded);
 }
 
+TEST_F(WatchReplayTest, TheBestGamePlaysBackAtThePaceItWasPlayed)
+{
+    // A game begun at the start period and resumed on the way, a little faster.
+    resumeTick = 100;
+    const std::vector<std::string> played = record_game();
+    Replay stored;
+    ASSERT_TRUE(load_replay(&stored));
+    EXPECT_EQ(stored.tickMs, START_TICK_MS);
+    ASSERT_EQ(stored.changes.size(), 3u);
+    EXPECT_EQ(stored.changes[0].tick, resumeTick);
+    EXPECT_EQ(stored.changes[0].kind, CHANGE_TICK_PERIOD);
+    EXPECT_EQ(stored.changes[0].value, static_cast<LONG>(RESUME_TICK_MS));
+    ASSERT_EQ(frameTickMs, RESUME_TICK_MS) << "the player's timer runs at the resumed period now";
+
+    const std::vector<std::string> watched = watch_game();
+    expect_same_ticks(watched, played);
+    ASSERT_EQ(watchedPace.size(), played.size());
+    // The last tick, in which the countdown ends, gives the player's period back.
+    for (std::size_t t = 0; t + 1 < watchedPace.size(); ++t) {
+        ASSERT_EQ(watchedPace[t], t < resumeTick ? START_TICK_MS : RESUME_TICK_MS) << "tick " << t;
+    }
+    EXPECT_EQ(pacedTickMs, 0u) << "the title after the replay ticks at the player's period";
+}
+
+TEST_F(WithAReplay, TheFrameTimerTicksAtTheRecordedPeriodsWhileAReplayRuns)
+{
+    Replay replay = steady_replay(200);
+    replay.tickMs = START_TICK_MS;
+    replay.changes = {{40, CHANGE_TICK_PERIOD, 45}, {80, CHANGE_TICK_PERIOD, 31}};
+    ASSERT_TRUE(save_replay(replay));
+    load_best_replay();
+    // The player has resumed a game since the start: the title ticks at 30.
+    start_frame_timer(RESUME_TICK_MS);
+    command(ID_WATCH_REPLAY);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 31u) << "a replay of a 31 ms game";
+    tick(40);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 31u) << "the change comes at its tick, not before";
+    tick();
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 45u);
+    tick(39);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 45u);
+    tick();
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 31u);
+    end_replay();
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), RESUME_TICK_MS) << "the player's own period again";
+    stop_frame_timer();
+}
+
+TEST_F(WatchReplayTest, AfterAWatchedGameHasEndedARealHighScoreAsksForItsName)
+{
+    record_game();
+    // The watched game's own game over enters nothing ...
+    watch_game();
+    ASSERT_EQ(gameState, STATE_TITLE);
+    tick();
+    // ... and the next game of the player's own that ends enters as always.
+    const ULONG best = hiScores[0].score + 100;
+    EXPECT_TRUE(game_ends_with(best)) << "the name dialog did not come";
+    EXPECT_EQ(hiScores[0].score, best);
+}
+
+namespace {
+
+// What a replayed tick ran with: the exhaust count of the detail level and
+// the language in force while the ship control asked for its actions.
+struct InTick {
+    LONG exhaust = -1;
+    LONG language = -1;
+};
+InTick inTick;
+LONG (*replayedActions)(LONG action) = nullptr;
+
+LONG noting_actions(LONG action)
+{
+    if (action == ACTION_TURN_LEFT) inTick = {exhaustCount, language};
+    return replayedActions(action);
+}
+
+}  // namespace
+
+TEST_F(WithAReplay, ADetailOrLanguageChangeTakesEffectInItsRecordedTick)
+{
+    Replay replay = steady_replay(200);
+    replay.changes = {{20, CHANGE_DETAIL, ID_DETAIL_LOW}, {30, CHANGE_LANGUAGE, 2}};
+    ASSERT_TRUE(save_replay(replay));
+    load_best_replay();
+    // The player's own: Medium (5 exhaust particles) and French.
+    command(ID_DETAIL_MEDIUM);
+    command(ID_LANGUAGE_FIRST + 4);
+    command(ID_WATCH_REPLAY);
+    replayedActions = shipAction;
+    shipAction = noting_actions;
+    for (int t = 0; t < 40; ++t) {
+        inTick = InTick{};
+        tick();
+        EXPECT_EQ(inTick.exhaust, t < 20 ? 9 : 3) << "tick " << t;
+        EXPECT_EQ(inTick.language, t < 30 ? 0 : 2) << "tick " << t;
+    }
+    EXPECT_EQ(exhaustCount, 5) << "between ticks the player's values";
+    EXPECT_EQ(language, 4);
+    shipAction = replayedActions;
+    end_replay();
+}
+
 TEST_F(WatchReplayTest, AReplayThatEndsDifferentlyIsOfferedNoMore)
 {
     const std::vector<std::string> played = record_game();
@@ -466,6 +610,8 @@ TEST_F(WatchReplayTest, AReplayThatEndsDifferentlyIsOfferedNoMore)
         {"another final score", [](Replay* replay) { replay->finalScore += 5; }},
         // The same game plays out, but its second level came a tick early.
         {"the second level's seed a tick late", [](Replay* replay) { ++replay->seeds[1].tick; }},
+        // The same game, which ended a tick after the recording says.
+        {"the game over a tick early", [](Replay* replay) { --replay->gameOverTick; }},
     };
     for (const Spoil& s : spoils) {
         SCOPED_TRACE(s.what);
@@ -603,13 +749,15 @@ TEST_F(WithAReplay, FocusLossPausesAReplayAndQuitEndsThePause)
     EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 0u);
     set_focus(true);
     EXPECT_EQ(paused, 0);
-    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), RESUME_TICK_MS);
+    // The resumed replay goes on at its game's pace, not the resume's.
+    ASSERT_NE(best_replay().tickMs, RESUME_TICK_MS);
+    EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), best_replay().tickMs);
     set_focus(false);
     command(ID_QUIT_GAME);
     expect_title_as_after_quit("quit while paused");
     EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), RESUME_TICK_MS);
     EXPECT_FALSE(item_checked(ID_PAUSE));
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    stop_frame_timer();
 }
 
 TEST_F(WithAReplay, TheLabelShowsAtTheTopOutsideTheGamesLists)
@@ -629,7 +777,7 @@ TEST_F(WithAReplay, TheLabelShowsAtTheTopOutsideTheGamesLists)
     pump_messages();
     EXPECT_GT(label_pels(), 100);
     end_replay();
-    WinStopTimer(anchorBlock, clientWindow, frameTimer);
+    stop_frame_timer();
 }
 
 TEST_F(WithAReplay, AReplayLeavesThePointerToThePlayer)
@@ -649,16 +797,9 @@ TEST_F(ShellTest, OnlyARecordedGameThatTakesTheFirstRowLeavesAReplay)
 {
     // Games of the default table's second and first rows, each ended by
     // its last ship at the score it stands at.
-    for (ULONG points : {950u, 2500u}) {
-        command(ID_PLAY);
-        tick(30);
-        score = static_cast<LONG>(points);
-        gameOver = 1;
-        const auto asked = std::make_shared<bool>(false);
-        answer_name_dialog(asked);
-        tick();
-        pump_messages();
-        EXPECT_TRUE(*asked);
+    for (ULONG points : {1500u, 2500u}) {
+        EXPECT_TRUE(game_ends_with(points));
+        EXPECT_EQ(hiScores[points == 2500u ? 0 : 1].score, points);
         tick(151);
         ASSERT_EQ(gameState, STATE_TITLE);
         Replay stored;

@@ -431,19 +431,14 @@ namespace {
     std::_Exit(wrong);
 }
 
-TEST(MouseAtScaleDeathTest, OneAndAQuarter)
+// Device pels per logical pel of the screen, fractional ones among them.
+class MouseAtScaleDeathTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(MouseAtScaleDeathTest, EveryPushSteersWhereverTheFrameStands)
 {
-    EXPECT_EXIT(steer_at_scale("1.25"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(steer_at_scale(GetParam()), testing::ExitedWithCode(0), "");
 }
 
-TEST(MouseAtScaleDeathTest, OneAndAHalf)
-{
-    EXPECT_EXIT(steer_at_scale("1.5"), testing::ExitedWithCode(0), "");
-}
-
-TEST(MouseAtScaleDeathTest, Two)
-{
-    EXPECT_EXIT(steer_at_scale("2"), testing::ExitedWithCode(0), "");
-}
+INSTANTIATE_TEST_SUITE_P(Scales, MouseAtScaleDeathTest, testing::Values("1.25", "1.5", "2"));
 
 }  // namespace

@@ -7,17 +7,8 @@
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
-# saveOnExit 1, detail 201, language 3 (German), then the default bindings.
-SETTINGS_GERMAN="\
-01 00 00 00  c9 00 00 00  03 00 00 00 \
-01 00 00 00 \
-63 00 00 00  64 00 00 00  61 00 00 00  39 00 00 00 \
-15 00 00 00  17 00 00 00  16 00 00 00  10 00 00 00 \
-00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00 \
-00 00 00 00 \
-03 00 00 00  04 00 00 00  01 00 00 00  05 00 00 00 \
-00 00 00 00 \
-05 00 00 00  06 00 00 00  07 00 00 00  01 00 00 00"
+# The default settings with language 3, German.
+SETTINGS_GERMAN=$(settings_with_language 03)
 
 # menu_bar_text: what OCR reads in the menu bar.
 menu_bar_text() {
@@ -65,7 +56,7 @@ expect_exit 0
 same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_GERMAN" ||
     fail "Daruzov2.cfg holds $(hex_of "$WORK_DIR/Daruzov2.cfg")"
 same_hex "$(hex_of "$WORK_DIR/Hiscore.bin")" "$HISCORES_DEFAULT" || fail "Hiscore.bin changed at exit"
-files=$(ls "$WORK_DIR" | grep -v -e '\.png$' -e '^out\.log$' | tr '\n' ' ')
+files=$(ls -A "$WORK_DIR" | grep -v -e '\.png$' -e '^out\.log$' | tr '\n' ' ')
 [ "$files" = "Daruzov2.cfg Hiscore.bin Quarn.ini " ] || fail "the game left $files"
 [ "$(cat "$WORK_DIR/Quarn.ini")" = "$(printf 'sound=on\nfullscreen=off\nrumble=on\nfield=square')" ] ||
     fail "Quarn.ini holds $(cat "$WORK_DIR/Quarn.ini")"

@@ -11,14 +11,7 @@ in_xvfb
 LABEL=808080
 
 start_with_empty_table
-play_until_name_dialog
-[ -n "$DLG" ] || fail "no name dialog after the game"
-xdotool windowfocus --sync "$DLG" 2>/dev/null || true
-sleep 0.3
-# Space, Left and Up were held as the dialog opened: they type nothing.
-xdotool type --delay 50 "Tester"
-xdotool key Return
-expect_gone "New Hi-Score!"
+play_and_enter_name Tester
 expect_focus_back "the name entry"
 wait_until 50 test -s "$WORK_DIR/Replay.bin" || fail "no Replay.bin after the name entry"
 [ "$(head -c 8 "$WORK_DIR/Replay.bin")" = "QuarnRpl" ] || fail "Replay.bin does not start with its magic"

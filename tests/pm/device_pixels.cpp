@@ -147,14 +147,14 @@ void check(bool ok, const char* what)
     std::_Exit(failures);
 }
 
-TEST(DevicePixelsDeathTest, TwiceAsManyDevicePixels)
+// Device pels per logical pel of the screen: twice and one and a half times as many.
+class DevicePixelsDeathTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(DevicePixelsDeathTest, LinesAndRepaintsKeepToDevicePixels)
 {
-    EXPECT_EXIT(run_at_scale("2"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(run_at_scale(GetParam()), testing::ExitedWithCode(0), "");
 }
 
-TEST(DevicePixelsDeathTest, OneAndAHalfTimesAsManyDevicePixels)
-{
-    EXPECT_EXIT(run_at_scale("1.5"), testing::ExitedWithCode(0), "");
-}
+INSTANTIATE_TEST_SUITE_P(Scales, DevicePixelsDeathTest, testing::Values("2", "1.5"));
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Quarn.ini: the four choices read from text lines, every other line kept
 // through a save, and files that are not the game's left alone.
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -105,4 +108,86 @@ TEST_F(StoreTest, AQuarnIniThatIsNotTheGamesIsLeftAlone)
     ASSERT_EQ(lstat(QUARN_INI_FILE, &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(scratch->entries(), std::vector<std::string>{QUARN_INI_FILE});
+}
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool is_choice(const std::string& line)
+{
+    for (const char* key : {"sound=", "fullscreen=", "rumble=", "field="})
+        if (line.rfind(key, 0) == 0) return true;
+    return false;
+}
+
+// `head`, then numbered lines of other keys up to exactly the largest file
+// the game reads, the last without a line end, then `tail` in its place.
+std::string full_file(const std::string& head, const std::string& tail)
+{
+    std::string text = head;
+    for (int n = 0; text.size() + tail.size() < QUARN_INI_MAX_SIZE; ++n) text += "volume" + std::to_string(n) + "=3\n";
+    text.resize(QUARN_INI_MAX_SIZE - tail.size(), 'x');
+    return text + tail;
+}
+
+}  // namespace
+
+TEST_F(StoreTest, QuarnIniNeverOutgrowsWhatItsReaderTakes)
+{
+    struct Case {
+        const char* what;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"other keys only: ours are added", full_file("", "")},
+        {"ours at both ends, and longer once set", full_file("sound=on\n", "\nfullscreen=off")},
+        {"one line as long as the file", std::string(QUARN_INI_MAX_SIZE, 'x')},
+        // Only the first line of a key is the game's own; the others are kept while they fit.
+        {"one key on every line", [] {
+             std::string text;
+             while (text.size() < QUARN_INI_MAX_SIZE) text += "sound=on\n";
+             return text.substr(0, QUARN_INI_MAX_SIZE);
+         }()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.stored.size(), QUARN_INI_MAX_SIZE) << c.what;
+        reset_start_values();
+        put_file(QUARN_INI_FILE, bytes_of(c.stored));
+        load_quarn_ini();
+        EXPECT_FALSE(keepQuarnIni) << c.what << ": a file of the largest size is read";
+        soundOn = 0;
+        fullScreenOn = 1;
+        rumbleOn = 0;
+        squareField = 0;
+        save_quarn_ini();
+        const std::string saved = text_of(QUARN_INI_FILE);
+        EXPECT_LE(saved.size(), QUARN_INI_MAX_SIZE) << c.what;
+        // The next start reads the choices back.
+        reset_start_values();
+        load_quarn_ini();
+        EXPECT_FALSE(keepQuarnIni) << c.what;
+        EXPECT_EQ(soundOn, 0) << c.what;
+        EXPECT_EQ(fullScreenOn, 1) << c.what;
+        EXPECT_EQ(rumbleOn, 0) << c.what;
+        EXPECT_EQ(squareField, 0) << c.what;
+        // The other lines are the file's first ones, as many as fit.
+        std::vector<std::string> others;
+        for (const std::string& line : lines_of(c.stored))
+            if (!is_choice(line)) others.push_back(line);
+        std::vector<std::string> kept;
+        for (const std::string& line : lines_of(saved))
+            if (!is_choice(line)) kept.push_back(line);
+        ASSERT_LE(kept.size(), others.size()) << c.what;
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), others.begin())) << c.what;
+        if (kept.size() < others.size()) {
+            EXPECT_GT(saved.size() + others[kept.size()].size() + 1, QUARN_INI_MAX_SIZE) << c.what << ": room was left";
+        }
+    }
 }

@@ -29,7 +29,9 @@ const char* __lsan_default_suppressions()
            "leak:libX11.so\n"         // display connection data
            "leak:libxcb.so\n"
            "leak:libdbus-1.so\n"      // the session bus connection
-           "leak:libSDL2\n";          // joystick driver tables
+           "leak:libSDL2\n"           // joystick driver tables
+           "leak:libpulse.so\n"       // SDL's sound through PulseAudio, whose
+           "leak:libpulsecommon\n";   // allocator hides SDL from the stack
 }
 
 }

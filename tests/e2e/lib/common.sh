@@ -164,6 +164,19 @@ play_until_name_dialog() {
     done
 }
 
+# play_and_enter_name NAME: plays as play_until_name_dialog does until the
+# name dialog comes, and enters NAME there; the dialog is gone afterwards.
+play_and_enter_name() {
+    play_until_name_dialog
+    [ -n "$DLG" ] || fail "no name dialog after the game"
+    xdotool windowfocus --sync "$DLG" 2>/dev/null || true
+    sleep 0.3
+    # Space, Left and Up were held as the dialog opened: they type nothing.
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    expect_gone "New Hi-Score!"
+}
+
 # find_dialog TITLE: waits 10 s at most for a visible window of that title;
 # sets DLG.
 find_dialog() {
@@ -204,16 +217,23 @@ no_popup() {
 
 # Waits for the game to end and checks its exit status.
 expect_exit() {
-    local want=$1 waited=0
-    while kill -0 "$GAME_PID" 2>/dev/null; do
+    local pid=$GAME_PID
+    GAME_PID=""
+    expect_exit_of "$pid" "$1" "$WORK_DIR/out.log"
+}
+
+# expect_exit_of PID WANT LOG: the game of PID ends within 10 s with status
+# WANT; otherwise LOG, its output, is shown.
+expect_exit_of() {
+    local pid=$1 want=$2 log=$3 waited=0
+    while kill -0 "$pid" 2>/dev/null; do
         sleep 0.1
         waited=$((waited + 1))
-        [ $waited -gt 100 ] && fail "the game did not end"
+        [ $waited -gt 100 ] && fail "the game of process $pid did not end"
     done
-    wait "$GAME_PID"
+    wait "$pid"
     local status=$?
-    GAME_PID=""
-    [ "$status" -eq "$want" ] || { cat "$WORK_DIR/out.log"; fail "exit status $status, expected $want"; }
+    [ "$status" -eq "$want" ] || { cat "$log"; fail "exit status $status of process $pid, expected $want"; }
 }
 
 key() {
@@ -412,6 +432,12 @@ SETTINGS_DEFAULT="\
 00 00 00 00 \
 05 00 00 00  06 00 00 00  07 00 00 00  01 00 00 00"
 
+# settings_with_language HEX: SETTINGS_DEFAULT with the language (its ninth
+# byte, the low byte of the third field) set to HEX.
+settings_with_language() {
+    echo $SETTINGS_DEFAULT | awk -v language="$1" '{ $9 = language; print }'
+}
+
 # hex_of FILE: the bytes as one line of hex pairs.
 hex_of() {
     od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
@@ -419,4 +445,34 @@ hex_of() {
 # same_hex A B: the two lists of hex pairs are equal, however spaced.
 same_hex() {
     [ "$(echo $1)" = "$(echo $2)" ]
+}
+
+# start_copies N: starts N copies of the game in WORK_DIR at the same moment,
+# as a desktop entry that always uses one folder starts them, and waits for
+# the window of each; sets PIDS and WIDS. Their output goes to copies.log in
+# the scratch folder.
+start_copies() {
+    local pid wid
+    PIDS=() WIDS=()
+    for _ in $(seq "$1"); do
+        (cd "$WORK_DIR" && exec "$QUARN") >> "$SCRATCH/copies.log" 2>&1 &
+        PIDS+=($!)
+    done
+    for pid in "${PIDS[@]}"; do
+        wid=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Quarn Blitzvane$' |
+            head -1) || fail "no window of copy $pid"
+        WIDS+=("$wid")
+    done
+}
+
+# expect_copy_exit PID: that copy ends within 10 s, with status 0.
+expect_copy_exit() {
+    expect_exit_of "$1" 0 "$SCRATCH/copies.log"
+}
+
+# temporaries_in DIR: the names in DIR that look like a save's temporary
+# file, whatever its marker: anything with quarn-tmp, or a name of the
+# game's files with six letters or digits after it.
+temporaries_in() {
+    ls -A "$1" | grep -e 'quarn-tmp' -e '^\(Hiscore\.bin\|Daruzov2\.cfg\|Quarn\.ini\|Replay\.bin\)\.[A-Za-z0-9]\{6\}$'
 }
