@@ -10,6 +10,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "pm/dev/sound.h"
 #include "pm/dev/sound_mixer.h"
 #include "pm/dev/testing.h"
@@ -25,6 +31,11 @@ constexpr Uint16 bufferFrames = 512;
 // A resting device closes this long after its silence: the fade has long been
 // played, and a pause that ends at once keeps the device.
 constexpr int restMs = 250;
+// After a failed opening the device is tried again only this long after it,
+// or sooner when the machine shows an audio device or sound server that it
+// did not have then: starting the audio subsystem costs more than a game
+// start should, and without a device it fails the same way every time.
+constexpr long long retryMs = 60 * 1000;
 
 struct SoundDevice {
     SDL_AudioDeviceID id = 0;
@@ -36,14 +47,96 @@ struct SoundDevice {
     const SoundEffect* table = nullptr;
     size_t tableSize = 0;
     int preparedRate = 0;
+    int longestMs = 0;       // the longest one-shot of the table, or fall of a loop
     QTimer* rest = nullptr;  // closes a resting device
+    bool resting = false;    // silenced or finishing: nothing new is heard
 };
 
 SoundDevice device;
 
+// The last failed opening: when, and what the machine had to play on then.
+struct Failure {
+    bool failed = false;
+    long long atMs = 0;
+    std::string devices;
+};
+
+Failure failure;
+
+long long steady_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+long long (*soundClock)() = steady_ms;
+
+void add_env(std::string& seen, const char* name)
+{
+    const char* value = std::getenv(name);
+    seen += name;
+    seen += '=';
+    seen += value ? value : "";
+    seen += '\n';
+}
+
+// What the machine has to play sound on, in a few words: the ALSA device
+// nodes, the sound servers' sockets and the variables that pick a driver or
+// a server. A new card, a server that starts or another driver asked for
+// changes it.
+std::string audio_devices_seen()
+{
+    namespace fs = std::filesystem;
+    std::string seen;
+    std::error_code error;
+    std::vector<std::string> nodes;
+    for (const auto& entry : fs::directory_iterator("/dev/snd", error)) nodes.push_back(entry.path().filename());
+    std::sort(nodes.begin(), nodes.end());
+    for (const std::string& node : nodes) seen += node + '\n';
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        for (const char* socket : {"/pulse/native", "/pipewire-0"})
+            if (fs::exists(std::string(runtime) + socket, error)) seen += std::string(socket) + '\n';
+    }
+    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "AUDIODEV", "PULSE_SERVER", "XDG_RUNTIME_DIR"})
+        add_env(seen, name);
+    return seen;
+}
+
+// Whether an opening is worth trying: never failed, failed a while ago, or
+// failed on a machine that had less to play on than it has now.
+bool worth_trying()
+{
+    if (!failure.failed) return true;
+    return soundClock() - failure.atMs >= retryMs || audio_devices_seen() != failure.devices;
+}
+
+void remember_failure()
+{
+    failure = {true, soundClock(), audio_devices_seen()};
+}
+
+int openings = 0;  // tries to open the device, for the tests
+
 void stop_resting()
 {
     if (device.rest) device.rest->stop();
+    device.resting = false;
+}
+
+// Closes the device `ms` from now unless it is opened again first.
+void close_after(int ms)
+{
+    device.resting = true;
+    if (!QCoreApplication::instance()) {
+        sound_close();
+        return;
+    }
+    if (!device.rest) {
+        device.rest = new QTimer;  // lives for the run, like the toolkit application
+        device.rest->setSingleShot(true);
+        QObject::connect(device.rest, &QTimer::timeout, [] { sound_close(); });
+    }
+    device.rest->start(ms);
 }
 
 void SDLCALL fill_buffer(void* userdata, Uint8* stream, int bytes)
@@ -118,15 +211,25 @@ bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned c
 {
     stop_resting();
     if (device.id) return true;
-    if (!start_audio()) return false;
+    if (!worth_trying()) return false;
+    ++openings;
+    if (!start_audio()) {
+        remember_failure();
+        return false;
+    }
+    failure.failed = false;
     if (!device.mixer) device.mixer = new Mixer;
     if (device.table != effects.data() || device.tableSize != effects.size() || device.preparedRate != device.rate) {
         mixer_prepare(*device.mixer, effects, voicesOfKind, device.rate);
         device.table = effects.data();
         device.tableSize = effects.size();
         device.preparedRate = device.rate;
+        device.longestMs = 0;
+        for (const SoundEffect& effect : effects)
+            device.longestMs = std::max<int>(device.longestMs, effect.loop ? effect.attackMs : effect.lengthMs);
     }
     mixer_reset(*device.mixer);
+    mixer_lead_in(*device.mixer);
     // SDL opens a device paused; the callback runs from here on.
     SDL_PauseAudioDevice(device.id, 0);
     return true;
@@ -145,16 +248,15 @@ void sound_rest()
 {
     if (!device.id) return;
     mixer_silence(*device.mixer);
-    if (!QCoreApplication::instance()) {
-        sound_close();
-        return;
-    }
-    if (!device.rest) {
-        device.rest = new QTimer;  // lives for the run, like the toolkit application
-        device.rest->setSingleShot(true);
-        QObject::connect(device.rest, &QTimer::timeout, [] { sound_close(); });
-    }
-    device.rest->start(restMs);
+    close_after(restMs);
+}
+
+void sound_finish()
+{
+    if (!device.id) return;
+    mixer_let_go(*device.mixer);
+    // What plays now ends within the longest effect.
+    if (!device.resting) close_after(device.longestMs + restMs);
 }
 
 bool sound_is_open()
@@ -164,12 +266,12 @@ bool sound_is_open()
 
 void sound_play(int effect)
 {
-    if (device.id && !frame_minimised()) mixer_start(*device.mixer, effect);
+    if (device.id && !device.resting && !frame_minimised()) mixer_start(*device.mixer, effect);
 }
 
 void sound_hold(int effect, bool held)
 {
-    if (device.id && !(held && frame_minimised())) mixer_hold(*device.mixer, effect, held);
+    if (device.id && !(held && (device.resting || frame_minimised()))) mixer_hold(*device.mixer, effect, held);
 }
 
 void sound_silence()
@@ -181,4 +283,20 @@ BOOL PmQuerySoundHeld(int effect)
 {
     if (!device.id || effect < 0 || effect >= SOUND_MAX_EFFECTS) return FALSE;
     return (device.mixer->held.load() >> effect & 1u) != 0 ? TRUE : FALSE;
+}
+
+ULONG PmQuerySoundWaiting()
+{
+    if (!device.id) return 0;
+    return device.mixer->starts.written.load() - device.mixer->starts.taken.load();
+}
+
+ULONG PmQuerySoundOpenings()
+{
+    return static_cast<ULONG>(openings);
+}
+
+void PmSetSoundClock(long long (*ms)())
+{
+    soundClock = ms ? ms : steady_ms;
 }

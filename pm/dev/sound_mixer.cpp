@@ -16,8 +16,10 @@ constexpr int renderChunk = 1024;
 constexpr float silenceFadeSeconds = 0.004f;
 // What a voice played when a new sound took it fades over this long.
 constexpr float tailFadeSeconds = 0.003f;
-// A loop that is let go fades over this long.
-constexpr float releaseSeconds = 0.05f;
+// A device that has just opened plays this long a silence before any sound:
+// a sound server may lose the first few milliseconds of a stream that
+// starts, and they are then silence, not a sound's attack.
+constexpr int leadInMs = 15;
 // The limiter keeps every sample within this part of full scale, whatever
 // plays at once: a sample above it lowers the gain at once, and the gain comes
 // back over about the release time once the mix is quieter again.
@@ -27,7 +29,10 @@ constexpr float limiterReleaseSeconds = 0.1f;
 bool queue_push(StartQueue& queue, SoundStart start)
 {
     const uint32_t written = queue.written.load(std::memory_order_relaxed);
-    if (written - queue.taken.load(std::memory_order_acquire) == StartQueue::size) return false;
+    if (written - queue.taken.load(std::memory_order_acquire) == StartQueue::size) {
+        ++queue.dropped;
+        return false;
+    }
     queue.ring[written % StartQueue::size] = start;
     queue.written.store(written + 1, std::memory_order_release);
     return true;
@@ -102,7 +107,7 @@ void follow_loops(Mixer& mixer, uint32_t held)
             if (voice.effect == effect && voice.gainStep >= 0.0f) sounding = &voice;
         const bool wanted = (held >> effect & 1u) != 0;
         if (wanted && !sounding) start_voice(mixer, effect);
-        if (!wanted && sounding) sounding->gainStep = -per_frame(mixer, releaseSeconds);
+        if (!wanted && sounding) sounding->gainStep = -1.0f / static_cast<float>(mixer.attackFrames[effect]);
     }
 }
 
@@ -219,6 +224,13 @@ void mixer_reset(Mixer& mixer)
     mixer.silencesHeard = mixer.silences.load();
     mixer.starts.written.store(0);
     mixer.starts.taken.store(0);
+    mixer.starts.dropped = 0;
+    mixer.leadIn = 0;
+}
+
+void mixer_lead_in(Mixer& mixer)
+{
+    mixer.leadIn = frames_of(leadInMs, mixer.rate);
 }
 
 void mixer_start(Mixer& mixer, int effect)
@@ -242,6 +254,11 @@ void mixer_hold(Mixer& mixer, int effect, bool held)
         mixer.held.fetch_and(~(1u << effect), std::memory_order_release);
 }
 
+void mixer_let_go(Mixer& mixer)
+{
+    mixer.held.store(0, std::memory_order_release);
+}
+
 void mixer_silence(Mixer& mixer)
 {
     mixer.held.store(0, std::memory_order_relaxed);
@@ -251,6 +268,13 @@ void mixer_silence(Mixer& mixer)
 void mixer_render(Mixer& mixer, int16_t* out, int frames, int channels)
 {
     take_requests(mixer);
+    if (mixer.leadIn > 0) {
+        const int n = std::min(frames, mixer.leadIn);
+        std::memset(out, 0, sizeof(int16_t) * n * channels);
+        mixer.leadIn -= n;
+        out += n * channels;
+        frames -= n;
+    }
     while (frames > 0) {
         const int n = std::min(frames, renderChunk);
         float* sum = mixer.sum.data();
