@@ -1,10 +1,13 @@
-// The sound device on SDL2's audio subsystem: one output device, opened on
-// the program's thread, whose callback mixes on SDL's audio thread. That
-// thread is the only second thread of the program, and nothing the program's
-// thread does waits for it: sounds reach it through the mixer's lock-free ring
-// and atomic words (pm/dev/sound_mixer.h), never through SDL_LockAudioDevice.
-// Only opening and closing the device wait, for the driver and for the audio
-// thread to end; while nothing is to be heard the device rests, closed.
+// The sound device: one output, opened on the program's thread, mixed on an
+// audio thread of its own. On a PulseAudio server (or PipeWire's stand-in)
+// the output is a stream of ours (pm/dev/sound_pulse.h), filled at a pace
+// that keeps both the wake-ups and the delay of a sound small; anywhere else
+// it is SDL2's audio subsystem, whose callback mixes on SDL's audio thread.
+// That thread is the only second thread of the program, and nothing the
+// program's thread does waits for it: sounds reach it through the mixer's
+// lock-free ring and atomic words (pm/dev/sound_mixer.h), never through a
+// lock. Only opening and closing the device wait, for the driver and for the
+// audio thread to end; while nothing is to be heard the device rests, closed.
 #include <QCoreApplication>
 #include <QTimer>
 #include <SDL.h>
@@ -18,6 +21,7 @@
 
 #include "pm/dev/sound.h"
 #include "pm/dev/sound_mixer.h"
+#include "pm/dev/sound_pulse.h"
 #include "pm/dev/testing.h"
 #include "pm/win/win.h"
 
@@ -38,7 +42,9 @@ constexpr int restMs = 250;
 constexpr long long retryMs = 60 * 1000;
 
 struct SoundDevice {
-    SDL_AudioDeviceID id = 0;
+    bool open = false;
+    bool onPulse = false;       // our own stream on a PulseAudio server
+    SDL_AudioDeviceID id = 0;  // else SDL's device
     int rate = deviceRate;
     int channels = deviceChannels;
     // Made at the first opening and kept for the run, with the samples of the
@@ -186,6 +192,33 @@ bool open_device()
     return true;
 }
 
+// Whether SDL would play through PulseAudio: it is asked for, or no driver is.
+bool pulse_wanted()
+{
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || !*driver) return true;
+    const std::string name = driver;
+    return name == "pulseaudio" || name == "pulse";
+}
+
+// Synthesises the table at `rate` unless the mixer already holds it, and
+// readies the mixer for a device that is about to open.
+void prepare_mixer(std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind, int rate)
+{
+    if (!device.mixer) device.mixer = new Mixer;
+    if (device.table != effects.data() || device.tableSize != effects.size() || device.preparedRate != rate) {
+        mixer_prepare(*device.mixer, effects, voicesOfKind, rate);
+        device.table = effects.data();
+        device.tableSize = effects.size();
+        device.preparedRate = rate;
+        device.longestMs = 0;
+        for (const SoundEffect& effect : effects)
+            device.longestMs = std::max<int>(device.longestMs, effect.loop ? effect.attackMs : effect.lengthMs);
+    }
+    mixer_reset(*device.mixer);
+    mixer_lead_in(*device.mixer);
+}
+
 // Starts the audio subsystem on a driver that has a device and opens it.
 bool start_audio()
 {
@@ -210,35 +243,40 @@ bool start_audio()
 bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind)
 {
     stop_resting();
-    if (device.id) return true;
+    if (device.open) return true;
     if (!worth_trying()) return false;
     ++openings;
+    if (pulse_wanted()) {
+        // The stream's thread mixes as soon as it starts.
+        prepare_mixer(effects, voicesOfKind, deviceRate);
+        if (pulse_open(*device.mixer, deviceRate)) {
+            failure.failed = false;
+            device.open = device.onPulse = true;
+            return true;
+        }
+    }
     if (!start_audio()) {
         remember_failure();
         return false;
     }
     failure.failed = false;
-    if (!device.mixer) device.mixer = new Mixer;
-    if (device.table != effects.data() || device.tableSize != effects.size() || device.preparedRate != device.rate) {
-        mixer_prepare(*device.mixer, effects, voicesOfKind, device.rate);
-        device.table = effects.data();
-        device.tableSize = effects.size();
-        device.preparedRate = device.rate;
-        device.longestMs = 0;
-        for (const SoundEffect& effect : effects)
-            device.longestMs = std::max<int>(device.longestMs, effect.loop ? effect.attackMs : effect.lengthMs);
-    }
-    mixer_reset(*device.mixer);
-    mixer_lead_in(*device.mixer);
+    prepare_mixer(effects, voicesOfKind, device.rate);
     // SDL opens a device paused; the callback runs from here on.
     SDL_PauseAudioDevice(device.id, 0);
+    device.open = true;
     return true;
 }
 
 void sound_close()
 {
     stop_resting();
-    if (!device.id) return;
+    if (!device.open) return;
+    device.open = false;
+    if (device.onPulse) {
+        pulse_close();
+        device.onPulse = false;
+        return;
+    }
     SDL_CloseAudioDevice(device.id);  // returns when the audio thread has ended
     device.id = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -246,14 +284,14 @@ void sound_close()
 
 void sound_rest()
 {
-    if (!device.id) return;
+    if (!device.open) return;
     mixer_silence(*device.mixer);
     close_after(restMs);
 }
 
 void sound_finish()
 {
-    if (!device.id) return;
+    if (!device.open) return;
     mixer_let_go(*device.mixer);
     // What plays now ends within the longest effect.
     if (!device.resting) close_after(device.longestMs + restMs);
@@ -261,33 +299,33 @@ void sound_finish()
 
 bool sound_is_open()
 {
-    return device.id != 0;
+    return device.open;
 }
 
 void sound_play(int effect)
 {
-    if (device.id && !device.resting && !frame_minimised()) mixer_start(*device.mixer, effect);
+    if (device.open && !device.resting && !frame_minimised()) mixer_start(*device.mixer, effect);
 }
 
 void sound_hold(int effect, bool held)
 {
-    if (device.id && !(held && (device.resting || frame_minimised()))) mixer_hold(*device.mixer, effect, held);
+    if (device.open && !(held && (device.resting || frame_minimised()))) mixer_hold(*device.mixer, effect, held);
 }
 
 void sound_silence()
 {
-    if (device.id) mixer_silence(*device.mixer);
+    if (device.open) mixer_silence(*device.mixer);
 }
 
 BOOL PmQuerySoundHeld(int effect)
 {
-    if (!device.id || effect < 0 || effect >= SOUND_MAX_EFFECTS) return FALSE;
+    if (!device.open || effect < 0 || effect >= SOUND_MAX_EFFECTS) return FALSE;
     return (device.mixer->held.load() >> effect & 1u) != 0 ? TRUE : FALSE;
 }
 
 ULONG PmQuerySoundWaiting()
 {
-    if (!device.id) return 0;
+    if (!device.open) return 0;
     return device.mixer->starts.written.load() - device.mixer->starts.taken.load();
 }
 

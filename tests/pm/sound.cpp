@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pm/dev/sound.h"
@@ -20,6 +22,7 @@
 #include "pm/os2.h"
 #include "tests/support/disk_audio.h"
 #include "tests/support/pm_fixture.h"
+#include "tests/support/pulse_server.h"
 
 namespace {
 
@@ -334,6 +337,25 @@ TEST(SoundDevice, TheDiskDriverWritesWhatPlaysAndNothingElse)
     const long closed = disk.frames();
     sound_play(0);
     EXPECT_EQ(disk.frames(), closed) << "a closed device writes nothing more";
+}
+
+TEST(SoundDevice, OnAPulseAudioServerTheGamesOwnStreamPlaysWhatIsAskedFor)
+{
+    DiskAudio disk;  // for the restoring of the driver afterwards
+    unsetenv("SDL_AUDIODRIVER");
+    PulseServer server;
+    if (!server.running()) GTEST_SKIP() << "no pulseaudio to start";
+    ASSERT_TRUE(sound_open(deviceEffects, deviceVoices));
+    sound_play(0);
+    for (int wait = 0; wait < 5000 && PmQuerySoundWaiting() != 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(PmQuerySoundWaiting(), 0u) << "the stream's thread takes the starts";
+    EXPECT_FALSE(disk.file_exists()) << "SDL's driver was not used";
+    sound_hold(1, true);  // a loop, so that the sink has something to play when it is recorded
+    const std::vector<int16_t> recorded = server.record_until_sound(5);
+    EXPECT_TRUE(any_sound(recorded)) << "the sink played the sound";
+    sound_close();
+    EXPECT_FALSE(sound_is_open());
 }
 
 TEST(SoundDevice, ARestingDeviceFallsSilentAndClosesUnlessOpenedAgain)
