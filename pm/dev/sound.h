@@ -68,6 +68,10 @@ void sound_play(int effect);
 // Keeps the looping effect `effect` playing while `held` is true; false lets
 // it fade out. Holding what already plays changes nothing.
 void sound_hold(int effect, bool held);
+// Sets the volume of everything heard, from 0 (nothing) to 100 (as the table
+// says); outside that range the nearest end. Holds from the device's next
+// buffer on, and for later openings. Starts at 100.
+void sound_set_volume(int percent);
 // Silences every sound at once: the device plays nothing from its next
 // buffer on, after a fade of a few milliseconds, and held loops are let go.
 void sound_silence();

@@ -56,6 +56,7 @@ struct SoundDevice {
     int longestMs = 0;       // the longest one-shot of the table, or fall of a loop
     QTimer* rest = nullptr;  // closes a resting device
     bool resting = false;    // silenced or finishing: nothing new is heard
+    int volume = 100;        // percent
 };
 
 SoundDevice device;
@@ -217,6 +218,7 @@ void prepare_mixer(std::span<const SoundEffect> effects, std::span<const unsigne
     }
     mixer_reset(*device.mixer);
     mixer_lead_in(*device.mixer);
+    mixer_set_volume(*device.mixer, device.volume);
 }
 
 // Starts the audio subsystem on a driver that has a device and opens it.
@@ -310,6 +312,12 @@ void sound_play(int effect)
 void sound_hold(int effect, bool held)
 {
     if (device.open && !(held && (device.resting || frame_minimised()))) mixer_hold(*device.mixer, effect, held);
+}
+
+void sound_set_volume(int percent)
+{
+    device.volume = std::clamp(percent, 0, 100);
+    if (device.mixer) mixer_set_volume(*device.mixer, device.volume);
 }
 
 void sound_silence()

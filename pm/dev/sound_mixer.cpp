@@ -174,15 +174,15 @@ bool mix_voice(Mixer& mixer, Voice& voice, float* sum, int frames)
     return sounding;
 }
 
-// The limiter, then 16-bit samples in every channel.
-void limit_and_write(Mixer& mixer, const float* sum, int16_t* out, int frames, int channels)
+// The limiter, the volume, then 16-bit samples in every channel.
+void limit_and_write(Mixer& mixer, const float* sum, int16_t* out, int frames, int channels, float volume)
 {
     const float release = std::exp(-1.0f / (limiterReleaseSeconds * static_cast<float>(mixer.rate)));
     for (int i = 0; i < frames; ++i) {
         const float x = sum[i];
         mixer.peak = std::max(std::abs(x), mixer.peak * release);
         const float y = mixer.peak > limiterCeiling ? x * (limiterCeiling / mixer.peak) : x;
-        const auto value = static_cast<int16_t>(y * 32767.0f);
+        const auto value = static_cast<int16_t>(y * volume * 32767.0f);
         for (int c = 0; c < channels; ++c) *out++ = value;
     }
 }
@@ -259,6 +259,11 @@ void mixer_let_go(Mixer& mixer)
     mixer.held.store(0, std::memory_order_release);
 }
 
+void mixer_set_volume(Mixer& mixer, int percent)
+{
+    mixer.volume.store(std::clamp(percent, 0, 100), std::memory_order_relaxed);
+}
+
 void mixer_silence(Mixer& mixer)
 {
     mixer.held.store(0, std::memory_order_relaxed);
@@ -268,6 +273,7 @@ void mixer_silence(Mixer& mixer)
 void mixer_render(Mixer& mixer, int16_t* out, int frames, int channels)
 {
     take_requests(mixer);
+    const float volume = static_cast<float>(mixer.volume.load(std::memory_order_relaxed)) / 100.0f;
     if (mixer.leadIn > 0) {
         const int n = std::min(frames, mixer.leadIn);
         std::memset(out, 0, sizeof(int16_t) * n * channels);
@@ -282,7 +288,7 @@ void mixer_render(Mixer& mixer, int16_t* out, int frames, int channels)
         bool sounding = false;
         for (Voice& voice : mixer.voices) sounding = mix_voice(mixer, voice, sum, n) || sounding;
         if (sounding) {
-            limit_and_write(mixer, sum, out, n, channels);
+            limit_and_write(mixer, sum, out, n, channels, volume);
         } else {
             // Nothing plays: zeros, without the limiter's work.
             std::memset(out, 0, sizeof(int16_t) * n * channels);

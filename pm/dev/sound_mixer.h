@@ -65,6 +65,7 @@ struct Mixer {
     StartQueue starts;
     std::atomic<uint32_t> silences{0};  // raised by every silence
     std::atomic<uint32_t> held{0};      // bit e: looping effect e is held
+    std::atomic<int> volume{100};       // percent of the mix that is written
 
     // The audio thread's own.
     std::vector<Voice> voices;
@@ -94,6 +95,9 @@ void mixer_start(Mixer& mixer, int effect);
 void mixer_hold(Mixer& mixer, int effect, bool held);
 // Lets go of every held loop; what else plays goes on to its end.
 void mixer_let_go(Mixer& mixer);
+// Scales everything written from the next buffer on to `percent` (0..100)
+// of the limited mix.
+void mixer_set_volume(Mixer& mixer, int percent);
 void mixer_silence(Mixer& mixer);
 
 // The audio thread: the next `frames` frames of `channels` interleaved 16-bit

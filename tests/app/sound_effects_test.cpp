@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/sound.h"
@@ -158,6 +159,11 @@ TEST_F(GameEffects, TheEngineIsBroadAndNeverRepeatsWithinSeconds)
     size_t at = 0;
     const double largest = largest_autocorrelation(held, rate / 20, rate * 2, &at);
     EXPECT_LT(largest, 0.5) << "at a lag of " << 1000.0 * at / rate << " ms";
+    RecordProperty("rms_dbfs", std::to_string(rms_dbfs(held)));
+    RecordProperty("above_150_hz_dbfs", std::to_string(rms_dbfs(above(held, 150.0))));
+    RecordProperty("above_4_khz_dbfs", std::to_string(rms_dbfs(above(held, 4000.0))));
+    RecordProperty("largest_autocorrelation", std::to_string(largest));
+    RecordProperty("at_lag_ms", std::to_string(1000.0 * at / rate));
 
     // It starts and stops within a few milliseconds.
     mixer_hold(mixer, engine, false);

@@ -234,6 +234,27 @@ TEST(SoundMixer, AnEffectOutsideTheTableNeverReachesTheAudioThread)
     EXPECT_FALSE(any_sound(render(mixer, buffer)));
 }
 
+TEST(SoundMixer, TheVolumeScalesEverythingWritten)
+{
+    const SoundEffect effects[] = {one_shot(Waveform::Square, 100, 0.5f)};
+    const unsigned char voices[] = {1};
+    auto loudest = [&effects, &voices](int percent) {
+        Mixer mixer;
+        mixer_prepare(mixer, effects, voices, rate);
+        mixer_set_volume(mixer, percent);
+        mixer_start(mixer, 0);
+        int peak = 0;
+        for (int16_t s : render(mixer, rate / 10)) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        return peak;
+    };
+    const int full = loudest(100);
+    EXPECT_GT(full, 10000);
+    EXPECT_NEAR(loudest(50), full / 2, 2);
+    EXPECT_EQ(loudest(0), 0);
+    EXPECT_EQ(loudest(-20), 0) << "below the range: nothing";
+    EXPECT_EQ(loudest(250), full) << "above it: the full level";
+}
+
 TEST(SoundMixer, AfterALeadInTheFirstFewMillisecondsAreSilence)
 {
     const SoundEffect effects[] = {one_shot(Waveform::Square, 100)};
