@@ -20,3 +20,4 @@ LONG exhaustCount = 9;
 LONG soundOn = 1;
 LONG fullScreenOn = 0;
 LONG rumbleOn = 1;
+LONG soundVolume = 100;

@@ -35,8 +35,10 @@ extern LONG burstLarge;
 extern LONG burstMedium;
 extern LONG burstSmall;
 extern LONG exhaustCount;
-// The Sound and Full Screen choices and the pad's rumble, 0 or 1: kept in
+// The Sound and Full Screen choices and the pad's rumble, 0 or 1, and the
+// volume of the sound, 0 to 100 percent of its level as made: kept in
 // Quarn.ini, not in the settings file.
 extern LONG soundOn;       // start value 1
 extern LONG fullScreenOn;  // start value 0
 extern LONG rumbleOn;      // start value 1
+extern LONG soundVolume;   // start value 100

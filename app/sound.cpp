@@ -111,7 +111,10 @@ void start_sound()
 void follow_game_with_sound()
 {
     const bool now = game_audible();
-    if (now && !audible) sound_open(play_sound_effects(), play_sound_voices());
+    if (now && !audible) {
+        sound_set_volume(static_cast<int>(soundVolume));
+        sound_open(play_sound_effects(), play_sound_voices());
+    }
     if (audible && !now) {
         if (ended_game_held())
             sound_finish();

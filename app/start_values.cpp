@@ -39,6 +39,7 @@ void reset_start_values()
     soundOn = 1;
     fullScreenOn = 0;
     rumbleOn = 1;
+    soundVolume = 100;
     forget_quarn_ini();
     for (char& c : enteredName) c = '\0';
     clientWidth = 0;

@@ -12,15 +12,22 @@ bool keepQuarnIni = false;
 
 namespace {
 
+// A choice is on or off, or a whole number from 0 to 100.
+enum class Kind { OnOff, Percent };
+
 struct Choice {
     const char* key;
     LONG* value;
+    Kind kind;
+    LONG damaged;  // what a value that cannot be read means
 };
 
 const Choice choices[] = {
-    {"sound", &soundOn},
-    {"fullscreen", &fullScreenOn},
-    {"rumble", &rumbleOn},
+    // key         value          kind           damaged
+    {"sound",      &soundOn,      Kind::OnOff,   1},
+    {"fullscreen", &fullScreenOn, Kind::OnOff,   0},
+    {"rumble",     &rumbleOn,     Kind::OnOff,   1},
+    {"volume",     &soundVolume,  Kind::Percent, 100},
 };
 
 // The file's lines as the load found them, without their line ends.
@@ -54,17 +61,35 @@ const Choice* choice_of(const std::string& line, std::string* value)
     return nullptr;
 }
 
+// 0..100 written in decimal digits and nothing else; -1 for anything else.
+LONG percent_of(const std::string& value)
+{
+    if (value.empty() || value.size() > 3) return -1;
+    LONG number = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number <= 100 ? number : -1;
+}
+
 void apply_line(const std::string& line)
 {
     std::string value;
     const Choice* choice = choice_of(line, &value);
     if (choice == nullptr) return;
+    if (choice->kind == Kind::Percent) {
+        const LONG percent = percent_of(value);
+        *choice->value = percent >= 0 ? percent : choice->damaged;
+        return;
+    }
     if (value == "on") *choice->value = 1;
     if (value == "off") *choice->value = 0;
 }
 
 std::string line_of(const Choice& choice)
 {
+    if (choice.kind == Kind::Percent) return std::string(choice.key) + "=" + std::to_string(*choice.value);
     return std::string(choice.key) + (*choice.value ? "=on" : "=off");
 }
 

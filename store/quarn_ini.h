@@ -13,12 +13,13 @@ constexpr std::size_t QUARN_INI_MAX_SIZE = 64 * 1024;
 extern bool keepQuarnIni;
 
 // Reads sound=, fullscreen= and rumble= (each on or off) into soundOn,
-// fullScreenOn and rumbleOn; a missing key, another value or a missing file
-// leaves the start value. Every line is remembered for the next save, those
+// fullScreenOn and rumbleOn, and volume= (0 to 100) into soundVolume; a
+// missing key, another value or a missing file leaves the start value, and a
+// volume that is not a whole number from 0 to 100 means 100. Every line is remembered for the next save, those
 // of other keys and any text as they are. Called once while the main window
 // is created, after the settings file.
 void load_quarn_ini();
-// Replaces the file: the lines the load found, with the three keys set to the
+// Replaces the file: the lines the load found, with the four keys set to the
 // current choices (added at the end where the file had none). Called at exit
 // and whenever one of the choices changes, whatever save-on-exit says.
 void save_quarn_ini();

@@ -154,7 +154,30 @@ protected:
     }
 };
 
+// Quarn.ini turns the sound right down.
+class SoundAtVolumeZero : public Sound {
+protected:
+    void prepare_files() override
+    {
+        Sound::prepare_files();
+        const std::string text = "volume=0\n";
+        put_file(QUARN_INI_FILE, std::vector<unsigned char>(text.begin(), text.end()));
+    }
+};
+
 }  // namespace
+
+TEST_F(SoundAtVolumeZero, TheVolumeOfQuarnIniScalesWhatIsHeard)
+{
+    start_quiet_game();
+    ASSERT_TRUE(sound_is_open());
+    EXPECT_FALSE(volley_heard()) << "volume=0";
+    // Another volume holds once the game is heard again.
+    soundVolume = 100;
+    command(ID_PAUSE);
+    command(ID_PAUSE);
+    EXPECT_TRUE(volley_heard()) << "volume=100";
+}
 
 TEST_F(Sound, FiringInPlayIsHeard)
 {
