@@ -21,3 +21,4 @@ LONG soundOn = 1;
 LONG fullScreenOn = 0;
 LONG rumbleOn = 1;
 LONG squareField = 1;
+LONG soundVolume = 100;

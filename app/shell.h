@@ -37,8 +37,10 @@ extern LONG burstSmall;
 extern LONG exhaustCount;
 // The Sound and Full Screen choices, the pad's rumble and the shape of the
 // field in full screen (1 square in the middle of the screen, 0 stretched
-// over all of it), 0 or 1: kept in Quarn.ini, not in the settings file.
+// over all of it), 0 or 1, and the volume of the sound, 0 to 100 percent of
+// its level as made: kept in Quarn.ini, not in the settings file.
 extern LONG soundOn;       // start value 1
 extern LONG fullScreenOn;  // start value 0
 extern LONG rumbleOn;      // start value 1
 extern LONG squareField;   // start value 1
+extern LONG soundVolume;   // start value 100

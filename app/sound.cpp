@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/shell.h"
+#include "play/state.h"
 
 namespace {
 
@@ -19,25 +20,28 @@ struct EventSound {
     SoundEffect effect;
 };
 
-// The sound of each play event, attack and length in ms. Short and quiet:
-// they play for hours, many at once, and the mixer's limiter only catches
-// what the volumes leave over.
+// The sound of each play event, attack and length in ms. Shots are the
+// quietest, since they come most often; what breaks is louder, the ship's
+// explosion and the fanfares louder still; the mixer's limiter catches what
+// the volumes leave over when many play at once. The engine is a roar whose
+// band wanders between 250 Hz and 1.2 kHz: broad enough for small speakers,
+// and never the same within its six seconds.
 constexpr EventSound eventSounds[] = {
     // event                       wave                  from Hz  to Hz   steps  attack  length volume  kind     loop
-    {PlayEvent::PlayerShot,       {Waveform::Square,     1200,    300,    0,     1,      90,    0.08f,  SHOTS,   false}},
-    {PlayEvent::EnemyShot,        {Waveform::Sawtooth,    520,    160,    0,     1,     140,    0.08f,  SHOTS,   false}},
-    {PlayEvent::LargeRockBroken,  {Waveform::Noise,       900,    110,    0,     2,     450,    0.30f,  BLASTS,  false}},
-    {PlayEvent::MediumRockBroken, {Waveform::Noise,      1600,    240,    0,     2,     300,    0.26f,  BLASTS,  false}},
-    {PlayEvent::SmallRockBroken,  {Waveform::Noise,      3200,    600,    0,     1,     170,    0.22f,  BLASTS,  false}},
-    {PlayEvent::EnemyDestroyed,   {Waveform::Noise,      2400,    140,    0,     2,     550,    0.30f,  BLASTS,  false}},
-    {PlayEvent::ShipDestroyed,    {Waveform::Noise,      1400,     40,    0,     3,    1200,    0.40f,  BLASTS,  false}},
-    {PlayEvent::ShieldHit,        {Waveform::Triangle,    220,    880,    0,     2,     120,    0.16f,  SIGNALS, false}},
-    {PlayEvent::LifeLost,         {Waveform::Square,      400,    100,    4,     2,     400,    0.08f,  SIGNALS, false}},
-    {PlayEvent::PickupTaken,      {Waveform::Triangle,    660,   1320,    3,     2,     180,    0.18f,  SIGNALS, false}},
-    {PlayEvent::Thrusting,        {Waveform::Noise,       170,    170,    0,    40,     400,    0.12f,  ENGINE,  true }},
-    {PlayEvent::LevelStart,       {Waveform::Square,      330,    660,    4,     2,     480,    0.06f,  SIGNALS, false}},
-    {PlayEvent::LevelCleared,     {Waveform::Triangle,    523,   1046,    5,     2,     600,    0.18f,  SIGNALS, false}},
-    {PlayEvent::GameOver,         {Waveform::Triangle,    440,    110,    4,     3,    1200,    0.18f,  SIGNALS, false}},
+    {PlayEvent::PlayerShot,       {Waveform::Square,     1200,    300,    0,     2,      90,    0.23f,  SHOTS,   false}},
+    {PlayEvent::EnemyShot,        {Waveform::Sawtooth,    520,    160,    0,     2,     140,    0.23f,  SHOTS,   false}},
+    {PlayEvent::LargeRockBroken,  {Waveform::Noise,       900,    110,    0,     2,     450,    0.68f,  BLASTS,  false}},
+    {PlayEvent::MediumRockBroken, {Waveform::Noise,      1600,    240,    0,     2,     300,    0.60f,  BLASTS,  false}},
+    {PlayEvent::SmallRockBroken,  {Waveform::Noise,      3200,    600,    0,     2,     170,    0.50f,  BLASTS,  false}},
+    {PlayEvent::EnemyDestroyed,   {Waveform::Noise,      2400,    140,    0,     2,     550,    0.68f,  BLASTS,  false}},
+    {PlayEvent::ShipDestroyed,    {Waveform::Noise,      1400,     40,    0,     3,    1200,    0.80f,  BLASTS,  false}},
+    {PlayEvent::ShieldHit,        {Waveform::Triangle,    220,    880,    0,     2,     120,    0.40f,  SIGNALS, false}},
+    {PlayEvent::LifeLost,         {Waveform::Square,      400,    100,    4,     2,     400,    0.34f,  SIGNALS, false}},
+    {PlayEvent::PickupTaken,      {Waveform::Triangle,    660,   1320,    3,     2,     180,    0.46f,  SIGNALS, false}},
+    {PlayEvent::Thrusting,        {Waveform::Roar,        250,   1200,    0,     8,    6000,    0.40f,  ENGINE,  true }},
+    {PlayEvent::LevelStart,       {Waveform::Square,      330,    660,    4,     2,     480,    0.40f,  SIGNALS, false}},
+    {PlayEvent::LevelCleared,     {Waveform::Triangle,    523,   1046,    5,     2,     600,    0.52f,  SIGNALS, false}},
+    {PlayEvent::GameOver,         {Waveform::Triangle,    440,    110,    4,     3,    1200,    0.52f,  SIGNALS, false}},
 };
 static_assert(std::size(eventSounds) == PLAY_EVENT_COUNT, "one sound for every play event");
 
@@ -71,6 +75,14 @@ bool game_audible()
     return soundOn != 0 && gameState == STATE_PLAYING && paused == 0;
 }
 
+// A game that has ended and is then held (the name dialog takes the focus at
+// once) lets its last sounds end: the ship's explosion and the game-over tune
+// are the end of the game, not something heard during a pause.
+bool ended_game_held()
+{
+    return soundOn != 0 && gameState == STATE_PLAYING && gameOver != 0 && paused != 0;
+}
+
 }  // namespace
 
 int effect_of(PlayEvent event)
@@ -99,8 +111,16 @@ void start_sound()
 void follow_game_with_sound()
 {
     const bool now = game_audible();
-    if (now && !audible) sound_open(play_sound_effects(), play_sound_voices());
-    if (audible && !now) sound_rest();
+    if (now && !audible) {
+        sound_set_volume(static_cast<int>(soundVolume));
+        sound_open(play_sound_effects(), play_sound_voices());
+    }
+    if (audible && !now) {
+        if (ended_game_held())
+            sound_finish();
+        else
+            sound_rest();
+    }
     audible = now;
     // What play raised while it could not be heard is not heard later.
     if (!audible) raised = {};

@@ -3,6 +3,8 @@
 // (a pause, an ended game, the Sound choice off). The sound device is open
 // only while a game can be heard: it opens for a new or resumed game, and
 // rests when the game is paused, quit or over, or the choice is turned off.
+// A game that has ended and is then held (the name dialog of a high score
+// takes the focus) lets the sounds that play end first; its engine stops.
 #pragma once
 
 #include <span>

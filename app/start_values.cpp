@@ -40,6 +40,7 @@ void reset_start_values()
     fullScreenOn = 0;
     rumbleOn = 1;
     squareField = 1;
+    soundVolume = 100;
     forget_quarn_ini();
     for (char& c : enteredName) c = '\0';
     clientWidth = 0;

@@ -14,7 +14,7 @@ install_missing() {
 }
 
 # What building and running the game needs.
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
+GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev
                libxcb1-dev libxcb-shm0-dev fonts-dejavu-core)
 # What the test suite needs besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds and runs every test twice: in a normal build with warnings as errors
-# and in an AddressSanitizer + UndefinedBehaviorSanitizer build. Installs what
-# is missing first.
+# and in an AddressSanitizer + UndefinedBehaviorSanitizer build; between them,
+# the sound's mixer and its two-thread tests alone under ThreadSanitizer.
+# Installs what is missing first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"
@@ -17,6 +18,11 @@ run_suite() {
 
 echo "== normal build =="
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== thread sanitizer build of the sound =="
+cmake -S "$root/tests/tsan" -B "$root/build-tsan" -DQUARN_WERROR=ON > /dev/null
+cmake --build "$root/build-tsan" -j"$jobs"
+ctest --test-dir "$root/build-tsan" --output-on-failure -j"$jobs" --timeout 120
 
 echo "== sanitizer build =="
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0"

@@ -12,20 +12,25 @@ bool keepQuarnIni = false;
 
 namespace {
 
-// A choice of 1 or 0, written as the word of its value.
+// A choice is one of two words, for 1 and for 0, or a whole number from 0
+// to 100.
+enum class Kind { Words, Percent };
+
 struct Choice {
     const char* key;
     LONG* value;
+    Kind kind;
     const char* one;   // the word for 1
     const char* zero;  // the word for 0
 };
 
 const Choice choices[] = {
-    // key          choice           1         0
-    {"sound",       &soundOn,        "on",     "off"},
-    {"fullscreen",  &fullScreenOn,   "on",     "off"},
-    {"rumble",      &rumbleOn,       "on",     "off"},
-    {"field",       &squareField,    "square", "stretch"},
+    // key          choice          kind            1         0
+    {"sound",       &soundOn,       Kind::Words,    "on",     "off"},
+    {"fullscreen",  &fullScreenOn,  Kind::Words,    "on",     "off"},
+    {"rumble",      &rumbleOn,      Kind::Words,    "on",     "off"},
+    {"field",       &squareField,   Kind::Words,    "square", "stretch"},
+    {"volume",      &soundVolume,   Kind::Percent,  nullptr,  nullptr},
 };
 
 // The file's lines as the load found them, without their line ends.
@@ -59,17 +64,36 @@ const Choice* choice_of(const std::string& line, std::string* value)
     return nullptr;
 }
 
+// 0..100 written in decimal digits and nothing else; -1 for anything else.
+LONG percent_of(const std::string& value)
+{
+    if (value.empty() || value.size() > 3) return -1;
+    LONG number = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number <= 100 ? number : -1;
+}
+
 void apply_line(const std::string& line)
 {
     std::string value;
     const Choice* choice = choice_of(line, &value);
     if (choice == nullptr) return;
+    if (choice->kind == Kind::Percent) {
+        // A volume that cannot be read means the full volume.
+        const LONG percent = percent_of(value);
+        *choice->value = percent >= 0 ? percent : 100;
+        return;
+    }
     if (value == choice->one) *choice->value = 1;
     if (value == choice->zero) *choice->value = 0;
 }
 
 std::string line_of(const Choice& choice)
 {
+    if (choice.kind == Kind::Percent) return std::string(choice.key) + "=" + std::to_string(*choice.value);
     return std::string(choice.key) + "=" + (*choice.value ? choice.one : choice.zero);
 }
 

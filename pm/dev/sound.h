@@ -10,14 +10,17 @@
 
 #include <span>
 
-enum class Waveform : unsigned char { Square, Triangle, Sawtooth, Sine, Noise };
+enum class Waveform : unsigned char { Square, Triangle, Sawtooth, Sine, Noise, Roar };
 
 // One effect. The pitch glides from `fromHz` to `toHz` over the length, or
 // moves there in `steps` notes of equal length (a small tune); for noise the
-// pitch is how often a new value is drawn, so a low one rumbles. The sound
-// rises over `attackMs` and dies away by `lengthMs`. A looping effect plays
-// its `lengthMs` over and over at a steady level while it is held, rising
-// over `attackMs` when it starts and fading when it is let go.
+// pitch is how often a new value is drawn, so a low one rumbles. A roar is
+// noise heard through a band whose middle wanders at random between `fromHz`
+// and `toHz`, its level trembling a little: a rough, broad sound without a
+// pitch, that never repeats within its length (an engine). The sound rises
+// over `attackMs` and dies away by `lengthMs`. A looping effect plays its
+// `lengthMs` over and over at a steady level while it is held, rising over
+// `attackMs` when it starts and falling over as long when it is let go.
 struct SoundEffect {
     Waveform wave;
     float fromHz;
@@ -39,8 +42,11 @@ constexpr int SOUND_MAX_KINDS = 8;
 // share voicesOfKind[k] voices, and a new sound takes the oldest of them when
 // all are busy. Returns false when there is no audio device (no sound server,
 // no driver, no card): then the program runs silently and every other call
-// does nothing. Says nothing to the user either way. While the device is open
-// (or resting, below), a call keeps it open and returns true.
+// does nothing. Says nothing to the user either way. After a failure the
+// device is not tried again (and the call returns false at once) until a
+// minute has passed or the machine shows an audio device or sound server
+// that it did not have. While the device is open (or resting or finishing,
+// below), a call keeps it open and returns true.
 bool sound_open(std::span<const SoundEffect> effects, std::span<const unsigned char> voicesOfKind);
 // Closes the device at once; nothing is heard and nothing is mixed any more.
 void sound_close();
@@ -48,15 +54,24 @@ void sound_close();
 // second later, once the fade has been heard, unless sound_open comes first:
 // a device that is not open costs nothing while nothing is to be heard.
 void sound_rest();
+// Lets what plays end by itself: held loops are let go at once, nothing new
+// starts, and the device closes once the longest effect of the table has had
+// time to end, unless sound_open comes first. A sound_rest or sound_silence
+// meanwhile silences at once.
+void sound_finish();
 bool sound_is_open();
 
 // Starts effect `effect` (its place in the table). A looping effect is held
-// instead (sound_hold). Ignored while the device is closed or a frame of the
-// program is minimised.
+// instead (sound_hold). Ignored while the device is closed, resting or
+// finishing, and while a frame of the program is minimised.
 void sound_play(int effect);
 // Keeps the looping effect `effect` playing while `held` is true; false lets
 // it fade out. Holding what already plays changes nothing.
 void sound_hold(int effect, bool held);
+// Sets the volume of everything heard, from 0 (nothing) to 100 (as the table
+// says); outside that range the nearest end. Holds from the device's next
+// buffer on, and for later openings. Starts at 100.
+void sound_set_volume(int percent);
 // Silences every sound at once: the device plays nothing from its next
 // buffer on, after a fade of a few milliseconds, and held loops are let go.
 void sound_silence();

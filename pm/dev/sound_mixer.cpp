@@ -16,8 +16,10 @@ constexpr int renderChunk = 1024;
 constexpr float silenceFadeSeconds = 0.004f;
 // What a voice played when a new sound took it fades over this long.
 constexpr float tailFadeSeconds = 0.003f;
-// A loop that is let go fades over this long.
-constexpr float releaseSeconds = 0.05f;
+// A device that has just opened plays this long a silence before any sound:
+// a sound server may lose the first few milliseconds of a stream that
+// starts, and they are then silence, not a sound's attack.
+constexpr int leadInMs = 15;
 // The limiter keeps every sample within this part of full scale, whatever
 // plays at once: a sample above it lowers the gain at once, and the gain comes
 // back over about the release time once the mix is quieter again.
@@ -27,7 +29,10 @@ constexpr float limiterReleaseSeconds = 0.1f;
 bool queue_push(StartQueue& queue, SoundStart start)
 {
     const uint32_t written = queue.written.load(std::memory_order_relaxed);
-    if (written - queue.taken.load(std::memory_order_acquire) == StartQueue::size) return false;
+    if (written - queue.taken.load(std::memory_order_acquire) == StartQueue::size) {
+        ++queue.dropped;
+        return false;
+    }
     queue.ring[written % StartQueue::size] = start;
     queue.written.store(written + 1, std::memory_order_release);
     return true;
@@ -102,7 +107,7 @@ void follow_loops(Mixer& mixer, uint32_t held)
             if (voice.effect == effect && voice.gainStep >= 0.0f) sounding = &voice;
         const bool wanted = (held >> effect & 1u) != 0;
         if (wanted && !sounding) start_voice(mixer, effect);
-        if (!wanted && sounding) sounding->gainStep = -per_frame(mixer, releaseSeconds);
+        if (!wanted && sounding) sounding->gainStep = -1.0f / static_cast<float>(mixer.attackFrames[effect]);
     }
 }
 
@@ -169,15 +174,15 @@ bool mix_voice(Mixer& mixer, Voice& voice, float* sum, int frames)
     return sounding;
 }
 
-// The limiter, then 16-bit samples in every channel.
-void limit_and_write(Mixer& mixer, const float* sum, int16_t* out, int frames, int channels)
+// The limiter, the volume, then 16-bit samples in every channel.
+void limit_and_write(Mixer& mixer, const float* sum, int16_t* out, int frames, int channels, float volume)
 {
     const float release = std::exp(-1.0f / (limiterReleaseSeconds * static_cast<float>(mixer.rate)));
     for (int i = 0; i < frames; ++i) {
         const float x = sum[i];
         mixer.peak = std::max(std::abs(x), mixer.peak * release);
         const float y = mixer.peak > limiterCeiling ? x * (limiterCeiling / mixer.peak) : x;
-        const auto value = static_cast<int16_t>(y * 32767.0f);
+        const auto value = static_cast<int16_t>(y * volume * 32767.0f);
         for (int c = 0; c < channels; ++c) *out++ = value;
     }
 }
@@ -219,6 +224,13 @@ void mixer_reset(Mixer& mixer)
     mixer.silencesHeard = mixer.silences.load();
     mixer.starts.written.store(0);
     mixer.starts.taken.store(0);
+    mixer.starts.dropped = 0;
+    mixer.leadIn = 0;
+}
+
+void mixer_lead_in(Mixer& mixer)
+{
+    mixer.leadIn = frames_of(leadInMs, mixer.rate);
 }
 
 void mixer_start(Mixer& mixer, int effect)
@@ -242,6 +254,16 @@ void mixer_hold(Mixer& mixer, int effect, bool held)
         mixer.held.fetch_and(~(1u << effect), std::memory_order_release);
 }
 
+void mixer_let_go(Mixer& mixer)
+{
+    mixer.held.store(0, std::memory_order_release);
+}
+
+void mixer_set_volume(Mixer& mixer, int percent)
+{
+    mixer.volume.store(std::clamp(percent, 0, 100), std::memory_order_relaxed);
+}
+
 void mixer_silence(Mixer& mixer)
 {
     mixer.held.store(0, std::memory_order_relaxed);
@@ -251,6 +273,14 @@ void mixer_silence(Mixer& mixer)
 void mixer_render(Mixer& mixer, int16_t* out, int frames, int channels)
 {
     take_requests(mixer);
+    const float volume = static_cast<float>(mixer.volume.load(std::memory_order_relaxed)) / 100.0f;
+    if (mixer.leadIn > 0) {
+        const int n = std::min(frames, mixer.leadIn);
+        std::memset(out, 0, sizeof(int16_t) * n * channels);
+        mixer.leadIn -= n;
+        out += n * channels;
+        frames -= n;
+    }
     while (frames > 0) {
         const int n = std::min(frames, renderChunk);
         float* sum = mixer.sum.data();
@@ -258,7 +288,7 @@ void mixer_render(Mixer& mixer, int16_t* out, int frames, int channels)
         bool sounding = false;
         for (Voice& voice : mixer.voices) sounding = mix_voice(mixer, voice, sum, n) || sounding;
         if (sounding) {
-            limit_and_write(mixer, sum, out, n, channels);
+            limit_and_write(mixer, sum, out, n, channels, volume);
         } else {
             // Nothing plays: zeros, without the limiter's work.
             std::memset(out, 0, sizeof(int16_t) * n * channels);

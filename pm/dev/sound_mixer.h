@@ -36,6 +36,7 @@ struct StartQueue {
     std::array<SoundStart, size> ring = {};
     std::atomic<uint32_t> written{0};  // moved on by the program's thread only
     std::atomic<uint32_t> taken{0};    // moved on by the audio thread only
+    uint32_t dropped = 0;              // starts a full ring could not take (program's thread)
 };
 
 struct Voice {
@@ -64,11 +65,13 @@ struct Mixer {
     StartQueue starts;
     std::atomic<uint32_t> silences{0};  // raised by every silence
     std::atomic<uint32_t> held{0};      // bit e: looping effect e is held
+    std::atomic<int> volume{100};       // percent of the mix that is written
 
     // The audio thread's own.
     std::vector<Voice> voices;
     uint32_t silencesHeard = 0;
     uint32_t serial = 0;
+    int leadIn = 0;          // frames of silence still to be played before any sound
     float peak = 0.0f;       // the limiter's memory of the loudest recent sample
     std::vector<float> sum;  // one buffer of the mix before the limiter
 };
@@ -81,10 +84,20 @@ void mixer_prepare(Mixer& mixer, std::span<const SoundEffect> effects, std::span
 // Frees every voice and forgets what was asked for: a fresh start for the
 // next audio thread. Called while none runs.
 void mixer_reset(Mixer& mixer);
+// Makes the first few milliseconds that the next audio thread mixes silence,
+// whatever is asked for: the start of a device that has just opened. Called
+// while none runs.
+void mixer_lead_in(Mixer& mixer);
 
-// The program's thread. None of these waits or allocates.
+// The program's thread. None of these waits or allocates. An effect outside
+// the table is refused here, before it could reach the audio thread.
 void mixer_start(Mixer& mixer, int effect);
 void mixer_hold(Mixer& mixer, int effect, bool held);
+// Lets go of every held loop; what else plays goes on to its end.
+void mixer_let_go(Mixer& mixer);
+// Scales everything written from the next buffer on to `percent` (0..100)
+// of the limited mix.
+void mixer_set_volume(Mixer& mixer, int percent);
 void mixer_silence(Mixer& mixer);
 
 // The audio thread: the next `frames` frames of `channels` interleaved 16-bit

@@ -103,6 +103,7 @@ struct Oscillator {
         // Drawn at the pitch and joined by straight lines: the lower the
         // pitch, the duller the noise.
         case Waveform::Noise: value = held + (drawn - held) * static_cast<float>(phase); break;
+        case Waveform::Roar: break;  // made by roar(), not by an oscillator
         }
         phase += hz / rate;
         while (phase >= 1.0) {
@@ -113,6 +114,95 @@ struct Oscillator {
         return value;
     }
 };
+
+// A roar: the layer's noise through a band-pass filter whose middle drifts
+// towards a new place drawn at random every `driftSeconds`, gliding there
+// over about `glideSeconds`, and whose level trembles by up to `trembleDepth`
+// towards values drawn every `trembleSeconds`. Nothing in it is periodic, so
+// its loop is heard to repeat only after its whole length.
+constexpr double driftSeconds = 0.13;
+constexpr double glideSeconds = 0.18;
+constexpr double bandQ = 0.8;
+constexpr double trembleSeconds = 0.035;
+constexpr double trembleDepth = 0.3;
+// The filter follows the drift in steps of this many frames.
+constexpr int retuneFrames = 32;
+
+struct BandPass {
+    double b0 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+
+    // A band of constant peak gain around `hz`.
+    void tune(double hz, int rate)
+    {
+        const double w = 2.0 * pi * hz / rate;
+        const double alpha = std::sin(w) / (2.0 * bandQ);
+        const double a0 = 1.0 + alpha;
+        b0 = alpha / a0;
+        b2 = -alpha / a0;
+        a1 = -2.0 * std::cos(w) / a0;
+        a2 = (1.0 - alpha) / a0;
+    }
+    double step(double x)
+    {
+        const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// `frames` frames of roar between -1 and 1.
+std::vector<float> roar(const SoundEffect& effect, int rate, int frames)
+{
+    const double low = std::max(20.0, static_cast<double>(std::min(effect.fromHz, effect.toHz)));
+    const double high = std::min(0.45 * rate, static_cast<double>(std::max(effect.fromHz, effect.toHz)));
+    Noise noise;
+    auto unit = [&noise] { return 0.5 * (noise.next() + 1.0); };  // 0..1
+    auto somewhere = [&] { return low * std::pow(high / low, unit()); };
+    const int driftFrames = std::max(1, static_cast<int>(driftSeconds * rate));
+    const int trembleFrames = std::max(1, static_cast<int>(trembleSeconds * rate));
+    const double glide = 1.0 - std::exp(-static_cast<double>(retuneFrames) / (glideSeconds * rate));
+    double middle = somewhere();
+    double target = somewhere();
+    double trembleFrom = 0.0;
+    double trembleTo = noise.next();
+    BandPass band;
+    std::vector<float> samples(frames);
+    double peak = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        if (i % driftFrames == 0) target = somewhere();
+        if (i % retuneFrames == 0) {
+            middle += (target - middle) * glide;
+            band.tune(middle, rate);
+        }
+        if (i % trembleFrames == 0) {
+            trembleFrom = trembleTo;
+            trembleTo = noise.next();
+        }
+        const double along = static_cast<double>(i % trembleFrames) / trembleFrames;
+        const double level = 1.0 + trembleDepth * (trembleFrom + (trembleTo - trembleFrom) * along);
+        const double value = band.step(noise.next()) * level;
+        samples[i] = static_cast<float>(value);
+        peak = std::max(peak, std::abs(value));
+    }
+    if (peak > 0.0)
+        for (float& sample : samples) sample = static_cast<float>(sample / peak);
+    return samples;
+}
+
+// `frames` frames of a waveform that an oscillator makes, between -1 and 1.
+std::vector<float> oscillate(const SoundEffect& effect, int rate, int lengthFrames, int frames)
+{
+    Oscillator oscillator;
+    oscillator.drawn = oscillator.noise.next();
+    Pitch pitch(effect, lengthFrames);
+    std::vector<float> samples(frames);
+    for (int i = 0; i < frames; ++i) samples[i] = oscillator.step(effect.wave, pitch.at(i, lengthFrames), rate);
+    return samples;
+}
 
 }  // namespace
 
@@ -128,14 +218,11 @@ std::vector<float> synthesise(const SoundEffect& effect, int rate)
     // its start.
     const int blend = effect.loop ? std::min(frames / 2, static_cast<int>(loopBlendSeconds * rate)) : 0;
     const int attackFrames = frames_of(effect.attackMs, rate);
-    Oscillator oscillator;
-    oscillator.drawn = oscillator.noise.next();
-    Pitch pitch(effect, frames);
-    std::vector<float> samples(frames + blend);
+    std::vector<float> samples = effect.wave == Waveform::Roar ? roar(effect, rate, frames + blend)
+                                                               : oscillate(effect, rate, frames, frames + blend);
     for (int i = 0; i < frames + blend; ++i) {
         const double level = effect.loop ? 1.0 : envelope_at(i, frames, attackFrames);
-        const float value = oscillator.step(effect.wave, pitch.at(i, frames), rate);
-        samples[i] = static_cast<float>(value * level * note_edge_at(effect, i, frames, rate) * effect.volume);
+        samples[i] = static_cast<float>(samples[i] * level * note_edge_at(effect, i, frames, rate) * effect.volume);
     }
     for (int i = 0; i < blend; ++i) {
         const float w = static_cast<float>(i) / blend;

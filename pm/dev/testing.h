@@ -12,3 +12,11 @@ ULONG PmQueryGamepadWatchPeriod();
 // Whether the looping sound `effect` is held (sound_hold); FALSE while the
 // audio device is closed.
 BOOL PmQuerySoundHeld(int effect);
+// Starts asked for that the audio thread has not taken yet; 0 while the audio
+// device is closed.
+ULONG PmQuerySoundWaiting();
+// How often the layer has tried to open the audio device since the start.
+ULONG PmQuerySoundOpenings();
+// The clock, in milliseconds, that times the tries to open the audio device
+// after a failed one; nullptr gives back the real one.
+void PmSetSoundClock(long long (*ms)());

@@ -4,9 +4,13 @@
 // be heard the device rests: it falls silent at once and closes soon after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/added_menu_items.h"
@@ -17,12 +21,14 @@
 #include "controls/bindings.h"
 #include "objects/object.h"
 #include "objects/random.h"
+#include "play/events.h"
 #include "play/level.h"
 #include "play/state.h"
 #include "pm/dev/sound.h"
 #include "pm/dev/testing.h"
 #include "store/quarn_ini.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/disk_audio.h"
 #include "tests/support/keys.h"
 #include "tests/support/pm_fixture.h"
@@ -33,6 +39,8 @@ constexpr long rate = 48000;
 // Longer than any effect of the game: once this much has been written after
 // a sound started, it has ended.
 constexpr long longestEffect = rate * 13 / 10;
+// The sound that one frame tick of 31 ms stands for.
+constexpr long tickFrames = rate * 31 / 1000;
 
 std::time_t quietSeconds = 0;
 
@@ -99,6 +107,28 @@ protected:
     {
         return disk->silent_until_closed(disk->frames() + AUDIO_SLACK_FRAMES);
     }
+    // Ticks `count` times, each tick waiting until the audio thread has taken
+    // what it asked for, so that no later silence overtakes it. At the pace
+    // of the sound, each tick also waits until the device has written the
+    // 31 ms of sound that a tick stands for, as if the frame timer drove the
+    // game.
+    void tick_heard(int count, bool atSoundPace = false)
+    {
+        const long from = disk->frames();
+        for (int i = 1; i <= count; ++i) {
+            tick();
+            wait_until_taken();
+            if (atSoundPace && sound_is_open()) disk->frames_after(from + i * tickFrames, 0);
+        }
+    }
+    // Waits, a few seconds at most, until the audio thread has taken every
+    // start asked for.
+    static void wait_until_taken()
+    {
+        for (int wait = 0; wait < 5000 && PmQuerySoundWaiting() != 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(PmQuerySoundWaiting(), 0u) << "the audio thread took nothing for seconds";
+    }
     // Whether a volley fired now is heard.
     bool volley_heard()
     {
@@ -124,7 +154,30 @@ protected:
     }
 };
 
+// Quarn.ini turns the sound right down.
+class SoundAtVolumeZero : public Sound {
+protected:
+    void prepare_files() override
+    {
+        Sound::prepare_files();
+        const std::string text = "volume=0\n";
+        put_file(QUARN_INI_FILE, std::vector<unsigned char>(text.begin(), text.end()));
+    }
+};
+
 }  // namespace
+
+TEST_F(SoundAtVolumeZero, TheVolumeOfQuarnIniScalesWhatIsHeard)
+{
+    start_quiet_game();
+    ASSERT_TRUE(sound_is_open());
+    EXPECT_FALSE(volley_heard()) << "volume=0";
+    // Another volume holds once the game is heard again.
+    soundVolume = 100;
+    command(ID_PAUSE);
+    command(ID_PAUSE);
+    EXPECT_TRUE(volley_heard()) << "volume=100";
+}
 
 TEST_F(Sound, FiringInPlayIsHeard)
 {
@@ -282,7 +335,9 @@ TEST_F(Sound, HearingPlayChangesNothingInIt)
         press(ACTION_FIRE, true);
         press(ACTION_TURN_LEFT, true);
         press(ACTION_THRUST, true);
-        tick(400);
+        // What play asks for reaches the device before the end of the game
+        // silences it, on one core as on many.
+        tick_heard(400);
         press(ACTION_FIRE, false);
         press(ACTION_TURN_LEFT, false);
         press(ACTION_THRUST, false);
@@ -302,4 +357,149 @@ TEST_F(Sound, HearingPlayChangesNothingInIt)
     EXPECT_EQ(heard.x, unheard.x);
     EXPECT_EQ(heard.y, unheard.y);
     EXPECT_EQ(heard.next, unheard.next);
+}
+
+TEST_F(Sound, ADeviceThatOpensStartsWithSilenceAndThenTheLevelFanfare)
+{
+    command(ID_PLAY);
+    tick();
+    ASSERT_TRUE(sound_is_open());
+    const std::vector<int16_t> start = disk->frames_after(0, rate / 2);
+    // Nothing for the first 10 ms, so that no server cuts the fanfare's attack.
+    EXPECT_FALSE(any_sound({start.begin(), start.begin() + rate / 100 * 2}));
+    EXPECT_TRUE(any_sound(start)) << "the level's fanfare";
+}
+
+TEST_F(Sound, TheLevelFanfaresAreHeardToTheirEnd)
+{
+    struct Fanfare {
+        const char* name;
+        void (*cause)();
+        long lengthMs;
+    };
+    const Fanfare fanfares[] = {
+        {"level cleared", [] { targetsLeft = 0; }, 600},
+        {"game over", [] { gameOver = 1; gameOverTimer = 150; }, 1200},
+    };
+    for (const Fanfare& fanfare : fanfares) {
+        start_quiet_game();
+        ASSERT_TRUE(silent_from_now()) << fanfare.name;
+        const long from = disk->frames();
+        fanfare.cause();
+        tick();
+        // Its last part: the fanfare started within the slack after `from`.
+        const long end = from + fanfare.lengthMs * rate / 1000;
+        EXPECT_TRUE(any_sound(disk->frames_after(end - rate / 10 + AUDIO_SLACK_FRAMES, rate / 20))) << fanfare.name;
+        EXPECT_FALSE(any_sound(disk->frames_after(end + AUDIO_SLACK_FRAMES, rate / 10))) << fanfare.name << " ends";
+        command(ID_QUIT_GAME);
+    }
+}
+
+TEST_F(Sound, TheLastSoundsOfAGameThatEndsWithAHighScorePlayOutBehindTheNameDialog)
+{
+    const int engine = effect_of(PlayEvent::Thrusting);
+    start_quiet_game();
+    press(ACTION_THRUST, true);
+    tick();
+    ASSERT_TRUE(PmQuerySoundHeld(engine));
+    // The fatal hit of a game whose score enters the table.
+    score = 1000000;
+    gameOver = 1;
+    gameOverTimer = 150;
+    raise_play_event(PlayEvent::ShipDestroyed);
+    const long from = disk->frames();
+    bool asked = false;
+    when_dialog_active([&](HWND dialog) {
+        asked = dialog != 0;
+        // What a window system does when the dialog takes the focus.
+        if (paused == 0) set_focus(false);
+        EXPECT_EQ(paused, 1);
+        EXPECT_FALSE(PmQuerySoundHeld(engine)) << "the engine stops at once";
+        // The explosion (1.2 s) started within the slack after `from`: its
+        // last tenth is still heard.
+        const long end = from + rate * 12 / 10;
+        EXPECT_TRUE(any_sound(disk->frames_after(end - rate / 10 + AUDIO_SLACK_FRAMES, rate / 20)));
+        EXPECT_TRUE(disk->silent_until_closed(end + AUDIO_SLACK_FRAMES)) << "then nothing more, and the device closes";
+        if (dialog) click_key(window_of(dialog), Qt::Key_Escape);
+    });
+    tick();  // "game over", and the name dialog is asked for
+    pump_messages();
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(Sound, AnyOtherPauseAtTheEndOfAGameSilencesAtOnce)
+{
+    start_quiet_game();
+    gameOver = 1;
+    gameOverTimer = 150;
+    raise_play_event(PlayEvent::ShipDestroyed);
+    tick();
+    command(ID_SOUND);  // the Sound choice turned off
+    EXPECT_TRUE(rests_silently());
+}
+
+namespace {
+
+std::time_t playedSeconds = 0;
+
+std::time_t played_clock()
+{
+    return playedSeconds;
+}
+
+// Scripted play: the fire held, turning left and right in turns, thrust in
+// bursts, a 2 s cycle.
+class SoundOfPlay : public Sound {
+protected:
+    void prepare_files() override
+    {
+        Sound::prepare_files();
+        playedSeconds = 1;
+        levelClock = played_clock;
+    }
+};
+
+double dbfs(double value)
+{
+    return 20.0 * std::log10(value / 32768.0 + 1e-12);
+}
+
+}  // namespace
+
+TEST_F(SoundOfPlay, PlayIsHeardAtTheLevelOfOtherGamesWithoutClipping)
+{
+    command(ID_PLAY);
+    const long from = disk->frames();
+    constexpr int cycle = 65;
+    constexpr int seconds = 20;
+    for (int t = 0; t < seconds * 1000 / 31; ++t) {
+        const int along = t % cycle;
+        const Action turn = t / cycle % 2 == 0 ? ACTION_TURN_LEFT : ACTION_TURN_RIGHT;
+        if (along == 0) {
+            press(ACTION_FIRE, true);
+            press(turn, true);
+        }
+        if (along == 6 || along == 32) press(ACTION_THRUST, true);
+        if (along == 16 || along == 42) press(ACTION_THRUST, false);
+        if (along == cycle - 1) {
+            press(ACTION_FIRE, false);
+            press(turn, false);
+        }
+        // A shield that never wears out: the 20 s stay play, with no game over.
+        shield = 100;
+        tick_heard(1, true);
+    }
+    ASSERT_EQ(gameOver, 0) << "the script lives through the 20 s";
+    const std::vector<int16_t> heard = disk->frames_after(from, rate * seconds);
+    double sum = 0.0;
+    int peak = 0;
+    for (int16_t s : heard) {
+        sum += static_cast<double>(s) * s;
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    const double rms = dbfs(std::sqrt(sum / heard.size()));
+    RecordProperty("rms_dbfs", std::to_string(rms));
+    RecordProperty("peak_dbfs", std::to_string(dbfs(peak)));
+    EXPECT_NEAR(rms, -21.0, 3.0);
+    EXPECT_LT(dbfs(peak), -1.0);
 }

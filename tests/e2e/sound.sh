@@ -2,8 +2,9 @@
 # The program's sound on SDL's disk driver: the title screen opens no device,
 # firing in play is heard, a pause and a quit fall silent at once and close
 # the device soon after, and sound=off in Quarn.ini opens no device. On a sound system without a device
-# (ALSA pointed at a card that is not there) and with no driver at all the
-# game starts, plays and exits as always, and says nothing about sound.
+# (ALSA pointed at a card that is not there), with no driver at all and with
+# no sound server to connect to the game starts, plays and exits as always,
+# and says nothing about sound.
 . "$(dirname "$0")/lib/common.sh"
 in_xvfb
 
@@ -90,5 +91,11 @@ rm -rf "$WORK_DIR"
 
 WORK_DIR=$(mktemp -d)
 SDL_AUDIODRIVER=none plays_quietly "no driver"
+rm -rf "$WORK_DIR"
+
+# No driver named and no sound server to connect to: the game tries the
+# server, then SDL's drivers, and still says nothing.
+WORK_DIR=$(mktemp -d)
+SDL_AUDIODRIVER= PULSE_SERVER="unix:$WORK_DIR/no-server" ALSA_CARD=9 plays_quietly "no sound server"
 rm -rf "$WORK_DIR"
 pass

@@ -3,10 +3,16 @@
 // driver at all.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pm/dev/sound.h"
@@ -16,6 +22,7 @@
 #include "pm/os2.h"
 #include "tests/support/disk_audio.h"
 #include "tests/support/pm_fixture.h"
+#include "tests/support/pulse_server.h"
 
 namespace {
 
@@ -89,7 +96,7 @@ TEST_P(WaveformCase, ALoopRunsOnIntoItsStartWithoutAJump)
 
 INSTANTIATE_TEST_SUITE_P(Sound, WaveformCase,
                          testing::Values(Waveform::Square, Waveform::Triangle, Waveform::Sawtooth, Waveform::Sine,
-                                         Waveform::Noise));
+                                         Waveform::Noise, Waveform::Roar));
 
 TEST(SoundSynth, AGlideMovesThePitchAndATuneMovesItInNotes)
 {
@@ -196,17 +203,69 @@ TEST(SoundMixer, AHeldLoopPlaysUntilLetGo)
     EXPECT_EQ(mixer_voices_playing(mixer), 0);
 }
 
-TEST(SoundMixer, AFullRingDropsWhatItCannotHold)
+TEST(SoundMixer, AFullRingDropsWhatItCannotHoldAndCountsIt)
 {
     const SoundEffect effects[] = {one_shot(Waveform::Square, 100)};
     const unsigned char voices[] = {1};
     Mixer mixer;
     mixer_prepare(mixer, effects, voices, rate);
     for (int i = 0; i < 1000; ++i) mixer_start(mixer, 0);
+    EXPECT_EQ(mixer.starts.dropped, 1000u - StartQueue::size);
     EXPECT_TRUE(any_sound(render(mixer, buffer)));
+    EXPECT_EQ(mixer.serial, StartQueue::size) << "every start the ring held was played";
     EXPECT_EQ(mixer.starts.written.load() - mixer.starts.taken.load(), 0u);
     mixer_start(mixer, 0);
     EXPECT_EQ(mixer.starts.written.load() - mixer.starts.taken.load(), 1u) << "the ring takes starts again";
+    EXPECT_EQ(mixer.starts.dropped, 1000u - StartQueue::size);
+}
+
+TEST(SoundMixer, AnEffectOutsideTheTableNeverReachesTheAudioThread)
+{
+    const SoundEffect effects[] = {one_shot(Waveform::Square, 100), loop_of(Waveform::Noise, 1)};
+    const unsigned char voices[] = {1, 1};
+    Mixer mixer;
+    mixer_prepare(mixer, effects, voices, rate);
+    for (int effect : {-1, 2, SOUND_MAX_EFFECTS, 1000}) {
+        mixer_start(mixer, effect);
+        mixer_hold(mixer, effect, true);
+    }
+    EXPECT_EQ(mixer.starts.written.load(), 0u) << "nothing entered the ring";
+    EXPECT_EQ(mixer.held.load(), 0u);
+    EXPECT_FALSE(any_sound(render(mixer, buffer)));
+}
+
+TEST(SoundMixer, TheVolumeScalesEverythingWritten)
+{
+    const SoundEffect effects[] = {one_shot(Waveform::Square, 100, 0.5f)};
+    const unsigned char voices[] = {1};
+    auto loudest = [&effects, &voices](int percent) {
+        Mixer mixer;
+        mixer_prepare(mixer, effects, voices, rate);
+        mixer_set_volume(mixer, percent);
+        mixer_start(mixer, 0);
+        int peak = 0;
+        for (int16_t s : render(mixer, rate / 10)) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        return peak;
+    };
+    const int full = loudest(100);
+    EXPECT_GT(full, 10000);
+    EXPECT_NEAR(loudest(50), full / 2, 2);
+    EXPECT_EQ(loudest(0), 0);
+    EXPECT_EQ(loudest(-20), 0) << "below the range: nothing";
+    EXPECT_EQ(loudest(250), full) << "above it: the full level";
+}
+
+TEST(SoundMixer, AfterALeadInTheFirstFewMillisecondsAreSilence)
+{
+    const SoundEffect effects[] = {one_shot(Waveform::Square, 100)};
+    const unsigned char voices[] = {1};
+    Mixer mixer;
+    mixer_prepare(mixer, effects, voices, rate);
+    mixer_lead_in(mixer);
+    mixer_start(mixer, 0);
+    const std::vector<int16_t> out = render(mixer, buffer * 4);
+    EXPECT_FALSE(any_sound({out.begin(), out.begin() + rate / 100 * 2})) << "10 ms of silence";
+    EXPECT_TRUE(any_sound(tail(out, rate / 50))) << "and the sound after it";
 }
 
 // The layer's device, opened with a table of two effects.
@@ -228,6 +287,52 @@ TEST(SoundDevice, WithoutADriverNothingIsOpenedAndEveryCallIsHarmless)
     EXPECT_FALSE(PmQuerySoundHeld(1));
     sound_close();
     EXPECT_FALSE(disk.file_exists());
+}
+
+TEST(SoundDevice, AFailedOpeningIsTriedAgainAfterAMinuteOrOnANewDevice)
+{
+    static long long now = 0;
+    PmSetSoundClock([] { return now; });
+    DiskAudio disk;  // for the restoring of the driver afterwards
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const ULONG before = PmQuerySoundOpenings();
+    EXPECT_FALSE(sound_open(deviceEffects, deviceVoices));
+    EXPECT_EQ(PmQuerySoundOpenings(), before + 1);
+    now += 59 * 1000;
+    EXPECT_FALSE(sound_open(deviceEffects, deviceVoices));
+    EXPECT_EQ(PmQuerySoundOpenings(), before + 1) << "not tried again within the minute";
+    now += 1000;
+    EXPECT_FALSE(sound_open(deviceEffects, deviceVoices));
+    EXPECT_EQ(PmQuerySoundOpenings(), before + 2) << "tried again after it";
+
+    // A sound server that starts: its socket appears.
+    char runtime[] = "/tmp/quarn-runtime-XXXXXX";
+    ASSERT_NE(mkdtemp(runtime), nullptr);
+    const char* savedRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = savedRuntime ? savedRuntime : "";
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+    EXPECT_FALSE(sound_open(deviceEffects, deviceVoices));
+    EXPECT_EQ(PmQuerySoundOpenings(), before + 3) << "another runtime folder";
+    EXPECT_FALSE(sound_open(deviceEffects, deviceVoices));
+    EXPECT_EQ(PmQuerySoundOpenings(), before + 3);
+    const std::string pulse = std::string(runtime) + "/pulse";
+    mkdir(pulse.c_str(), 0700);
+    std::fclose(std::fopen((pulse + "/native").c_str(), "w"));
+    EXPECT_FALSE(sound_open(deviceEffects, deviceVoices));
+    EXPECT_EQ(PmQuerySoundOpenings(), before + 4) << "a sound server's socket appeared";
+    std::remove((pulse + "/native").c_str());
+    rmdir(pulse.c_str());
+    rmdir(runtime);
+    if (savedRuntime)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+
+    // Another driver asked for is tried at once, and opens.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    EXPECT_TRUE(sound_open(deviceEffects, deviceVoices));
+    sound_close();
+    PmSetSoundClock(nullptr);
 }
 
 TEST(SoundDevice, TheDiskDriverWritesWhatPlaysAndNothingElse)
@@ -253,6 +358,25 @@ TEST(SoundDevice, TheDiskDriverWritesWhatPlaysAndNothingElse)
     const long closed = disk.frames();
     sound_play(0);
     EXPECT_EQ(disk.frames(), closed) << "a closed device writes nothing more";
+}
+
+TEST(SoundDevice, OnAPulseAudioServerTheGamesOwnStreamPlaysWhatIsAskedFor)
+{
+    DiskAudio disk;  // for the restoring of the driver afterwards
+    unsetenv("SDL_AUDIODRIVER");
+    PulseServer server;
+    if (!server.running()) GTEST_SKIP() << "no pulseaudio to start";
+    ASSERT_TRUE(sound_open(deviceEffects, deviceVoices));
+    sound_play(0);
+    for (int wait = 0; wait < 5000 && PmQuerySoundWaiting() != 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(PmQuerySoundWaiting(), 0u) << "the stream's thread takes the starts";
+    EXPECT_FALSE(disk.file_exists()) << "SDL's driver was not used";
+    sound_hold(1, true);  // a loop, so that the sink has something to play when it is recorded
+    const std::vector<int16_t> recorded = server.record_until_sound(5);
+    EXPECT_TRUE(any_sound(recorded)) << "the sink played the sound";
+    sound_close();
+    EXPECT_FALSE(sound_is_open());
 }
 
 TEST(SoundDevice, ARestingDeviceFallsSilentAndClosesUnlessOpenedAgain)

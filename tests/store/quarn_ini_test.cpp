@@ -31,32 +31,43 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
 {
     struct Case {
         const char* stored;
-        LONG sound, fullScreen, rumble, square;
+        LONG sound, fullScreen, rumble, square, volume;
         const char* saved;  // with the choices as read
     };
     const Case cases[] = {
         // No file: the start values, written in a fixed order.
-        {nullptr, 1, 0, 1, 1, "sound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
-        {"sound=off\nfullscreen=on\nrumble=off\nfield=stretch\n", 0, 1, 0, 0,
-         "sound=off\nfullscreen=on\nrumble=off\nfield=stretch\n"},
+        {nullptr, 1, 0, 1, 1, 100, "sound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\n"},
+        {"sound=off\nfullscreen=on\nrumble=off\nfield=stretch\nvolume=35\n", 0, 1, 0, 0, 35,
+         "sound=off\nfullscreen=on\nrumble=off\nfield=stretch\nvolume=35\n"},
         // Other lines and keys stay where they were; missing keys follow them.
-        {"# mine\nvolume=3\nfullscreen=on", 1, 1, 1, 1,
-         "# mine\nvolume=3\nfullscreen=on\nsound=on\nrumble=on\nfield=square\n"},
+        {"# mine\nzoom=3\nfullscreen=on", 1, 1, 1, 1, 100,
+         "# mine\nzoom=3\nfullscreen=on\nsound=on\nrumble=on\nfield=square\nvolume=100\n"},
         // Blanks around key and value, and Windows line ends, are read; the
         // line is written back plainly.
-        {" sound = off \r\nx=y\r\n field = stretch\r\n", 0, 0, 1, 0,
-         "sound=off\nx=y\r\nfield=stretch\nfullscreen=off\nrumble=on\n"},
+        {" sound = off \r\nx=y\r\n field = stretch\r\n volume = 0 \r\n", 0, 0, 1, 0, 0,
+         "sound=off\nx=y\r\nfield=stretch\nvolume=0\nfullscreen=off\nrumble=on\n"},
         // A value that is not one of the key's two leaves the start value.
-        {"sound=loud\nrumble=0\nfullscreen=ON\nfield=off\n", 1, 0, 1, 1,
-         "sound=on\nrumble=on\nfullscreen=off\nfield=square\n"},
-        {"field=Stretch\nsound=square\n", 1, 0, 1, 1, "field=square\nsound=on\nfullscreen=off\nrumble=on\n"},
-        {"field=square\n", 1, 0, 1, 1, "field=square\nsound=on\nfullscreen=off\nrumble=on\n"},
+        {"sound=loud\nrumble=0\nfullscreen=ON\nfield=off\n", 1, 0, 1, 1, 100,
+         "sound=on\nrumble=on\nfullscreen=off\nfield=square\nvolume=100\n"},
+        {"field=Stretch\nsound=square\n", 1, 0, 1, 1, 100,
+         "field=square\nsound=on\nfullscreen=off\nrumble=on\nvolume=100\n"},
+        {"field=square\n", 1, 0, 1, 1, 100, "field=square\nsound=on\nfullscreen=off\nrumble=on\nvolume=100\n"},
+        // A volume that is not a whole number from 0 to 100 means 100.
+        {"volume=101\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=-5\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=40%\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=loud\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=40\nvolume=0050\n", 1, 0, 1, 1, 100,
+         "volume=100\nvolume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=40\nvolume=7\n", 1, 0, 1, 1, 7,
+         "volume=7\nvolume=7\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
         // Keys are whole words; the last of two lines counts.
-        {"sounds=off\nsound=off\nsound=on\n", 1, 0, 1, 1,
-         "sounds=off\nsound=on\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"sounds=off\nsound=off\nsound=on\n", 1, 0, 1, 1, 100,
+         "sounds=off\nsound=on\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\n"},
         // Text that is no key=value line at all is kept as it is.
-        {"\x01\x02 binary\xff\n\nrumble=off\n", 1, 0, 0, 1,
-         "\x01\x02 binary\xff\n\nrumble=off\nsound=on\nfullscreen=off\nfield=square\n"},
+        {"\x01\x02 binary\xff\n\nrumble=off\n", 1, 0, 0, 1, 100,
+         "\x01\x02 binary\xff\n\nrumble=off\nsound=on\nfullscreen=off\nfield=square\nvolume=100\n"},
     };
     for (const Case& c : cases) {
         reset_start_values();
@@ -68,6 +79,7 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
         EXPECT_EQ(fullScreenOn, c.fullScreen) << what;
         EXPECT_EQ(rumbleOn, c.rumble) << what;
         EXPECT_EQ(squareField, c.square) << what;
+        EXPECT_EQ(soundVolume, c.volume) << what;
         save_quarn_ini();
         EXPECT_EQ(text_of(QUARN_INI_FILE), c.saved) << what;
     }
@@ -75,19 +87,23 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
 
 TEST_F(StoreTest, QuarnIniSavesTheChoicesAsTheyAreNow)
 {
-    put_file(QUARN_INI_FILE, bytes_of("volume=3\nsound=on\n"));
+    put_file(QUARN_INI_FILE, bytes_of("zoom=3\nsound=on\nvolume=3\n"));
     load_quarn_ini();
     soundOn = 0;
     fullScreenOn = 1;
     squareField = 0;
     save_quarn_ini();
-    EXPECT_EQ(text_of(QUARN_INI_FILE), "volume=3\nsound=off\nfullscreen=on\nrumble=on\nfield=stretch\n");
-    // The next start reads them back.
-    reset_start_values();
-    load_quarn_ini();
-    EXPECT_EQ(soundOn, 0);
-    EXPECT_EQ(fullScreenOn, 1);
-    EXPECT_EQ(squareField, 0);
+    EXPECT_EQ(text_of(QUARN_INI_FILE), "zoom=3\nsound=off\nvolume=3\nfullscreen=on\nrumble=on\nfield=stretch\n");
+    // The next start reads them back, and the one after it still.
+    for (int start = 0; start < 2; ++start) {
+        reset_start_values();
+        load_quarn_ini();
+        EXPECT_EQ(soundOn, 0);
+        EXPECT_EQ(fullScreenOn, 1);
+        EXPECT_EQ(squareField, 0);
+        EXPECT_EQ(soundVolume, 3);
+        save_quarn_ini();
+    }
 }
 
 TEST_F(StoreTest, AQuarnIniThatIsNotTheGamesIsLeftAlone)
@@ -122,7 +138,7 @@ std::vector<std::string> lines_of(const std::string& text)
 
 bool is_choice(const std::string& line)
 {
-    for (const char* key : {"sound=", "fullscreen=", "rumble=", "field="})
+    for (const char* key : {"sound=", "fullscreen=", "rumble=", "field=", "volume="})
         if (line.rfind(key, 0) == 0) return true;
     return false;
 }
@@ -166,6 +182,7 @@ TEST_F(StoreTest, QuarnIniNeverOutgrowsWhatItsReaderTakes)
         fullScreenOn = 1;
         rumbleOn = 0;
         squareField = 0;
+        soundVolume = 7;
         save_quarn_ini();
         const std::string saved = text_of(QUARN_INI_FILE);
         EXPECT_LE(saved.size(), QUARN_INI_MAX_SIZE) << c.what;
@@ -177,6 +194,7 @@ TEST_F(StoreTest, QuarnIniNeverOutgrowsWhatItsReaderTakes)
         EXPECT_EQ(fullScreenOn, 1) << c.what;
         EXPECT_EQ(rumbleOn, 0) << c.what;
         EXPECT_EQ(squareField, 0) << c.what;
+        EXPECT_EQ(soundVolume, 7) << c.what;
         // The other lines are the file's first ones, as many as fit.
         std::vector<std::string> others;
         for (const std::string& line : lines_of(c.stored))
