@@ -23,10 +23,11 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the game needs.
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
+# What building and running the game needs; qt6-wayland lets it open its
+# window on a Wayland desktop without XWayland.
+GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland libsdl2-dev
                libxcb1-dev libxcb-shm0-dev fonts-dejavu-core)
 # What the test suite needs besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
-               libx11-dev libxfixes-dev wmctrl tesseract-ocr tesseract-ocr-eng
+               libx11-dev libxfixes-dev wmctrl tesseract-ocr tesseract-ocr-eng weston
                desktop-file-utils appstream man-db dpkg-dev file openbox lintian pulseaudio pulseaudio-utils)

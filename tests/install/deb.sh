@@ -51,8 +51,11 @@ for name in $needed; do
     grep -qxF "$pkg" <<< "$depend_names" || fail "Depends lacks $pkg (for $name): $depends"
 done
 grep -Eq '(^|, )libqt6widgets6 \(>= ' <<< "$depends" || fail "Depends lacks a versioned libqt6widgets6: $depends"
-# The window-system plugin the toolkit loads at run time is no linked library.
-grep -qxF qt6-qpa-plugins <<< "$depend_names" || fail "Depends lacks qt6-qpa-plugins: $depends"
+# The window-system plugins the toolkit loads at run time are no linked
+# libraries: X11's, and Wayland's for a desktop without XWayland.
+for plugins in qt6-qpa-plugins qt6-wayland; do
+    grep -qxF "$plugins" <<< "$depend_names" || fail "Depends lacks $plugins: $depends"
+done
 # The compressed page still renders, without warnings.
 out=$(zcat "$SCRATCH/root/usr/share/man/man6/quarn.6.gz" | groff -ww -z -man 2>&1) && [ -z "$out" ] ||
     fail "the packaged manual page warns: $out"
