@@ -3,9 +3,11 @@
 // left behind is tidied at the next start.
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>
