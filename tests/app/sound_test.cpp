@@ -109,6 +109,11 @@ protected:
         press(ACTION_FIRE, false);
         return any_sound(disk->frames_after(from, rate / 5));
     }
+    // Whether the device plays a sound now, past what it had mixed already.
+    bool sounding_now()
+    {
+        return any_sound(disk->frames_after(disk->frames() + AUDIO_SLACK_FRAMES, rate / 5));
+    }
 
     std::unique_ptr<DiskAudio> disk;
     std::time_t (*savedClock)() = nullptr;
@@ -277,12 +282,19 @@ TEST_F(Sound, HearingPlayChangesNothingInIt)
     struct Outcome {
         LONG score, lives, targets, x, y, next;
     };
-    auto play = [this] {
+    auto play = [this](bool heard) {
         command(ID_PLAY);
         press(ACTION_FIRE, true);
         press(ACTION_TURN_LEFT, true);
         press(ACTION_THRUST, true);
-        tick(400);
+        tick(30);
+        // Heard while the engine runs: the device plays on its own time, so
+        // the test waits for it between two ticks, which changes nothing in
+        // the game. Ticks alone can pass before the device takes a buffer.
+        if (heard) {
+            EXPECT_TRUE(sounding_now()) << "the game was not heard";
+        }
+        tick(370);
         press(ACTION_FIRE, false);
         press(ACTION_TURN_LEFT, false);
         press(ACTION_THRUST, false);
@@ -291,10 +303,9 @@ TEST_F(Sound, HearingPlayChangesNothingInIt)
         command(ID_QUIT_GAME);
         return outcome;
     };
-    const Outcome heard = play();
-    EXPECT_TRUE(any_sound(disk->frames_after(0, disk->frames())));
+    const Outcome heard = play(true);
     command(ID_SOUND);
-    const Outcome unheard = play();
+    const Outcome unheard = play(false);
     EXPECT_EQ(heard.score, unheard.score);
     EXPECT_GT(heard.score, 0);
     EXPECT_EQ(heard.lives, unheard.lives);
