@@ -84,6 +84,7 @@ BOOL WinTerminate(HAB hab)
     queue_clear();
     keyboard_clear();
     accel_forget_queue_table();
+    frame_extents_remove();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     queueCreated = false;
     running = false;
