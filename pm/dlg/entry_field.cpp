@@ -32,6 +32,9 @@ public:
     {
         setValidator(new Cp850Validator(this));
         setMaxLength(defaultTextLimit);
+        // The game's fields have no menu of their own: a right click is a
+        // click like any other (a key mapping field binds it).
+        setContextMenuPolicy(Qt::NoContextMenu);
         connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (WindowSlot* slot = window_slot(this->hwnd)) {
                 slot->text = unicode_to_cp850(text);

@@ -4,7 +4,9 @@
 // and then only for the tiles that the drawing changed.
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "pm/gpi/present.h"
 #include "pm/gpi/present_x11.h"

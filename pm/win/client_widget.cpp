@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "pm/gpi/gpi.h"

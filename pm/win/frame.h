@@ -107,8 +107,10 @@ MRESULT EXPENTRY frame_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT EXPENTRY control_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Lets frames follow the window manager's decorations as it reports them
-// (X11); nothing elsewhere. Called once the application exists.
+// (X11); nothing elsewhere. Called once the application exists, at the
+// layer's start; frame_extents_remove, at its end, stops that again.
 void frame_extents_install();
+void frame_extents_remove();
 // Whether someone besides the program puts a full-screen window over the
 // screen and keeps the window to give back: a window manager that does full
 // screen on X11, the platform itself elsewhere.

@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "pm/win/frame.h"
 
@@ -46,13 +47,15 @@ private:
     xcb_atom_t extents;
 };
 
+// From the layer's start to its end; the application outlives it.
+std::unique_ptr<ExtentsWatcher> watcher;
+
 }  // namespace
 
 void frame_extents_install()
 {
-    static bool installed = false;
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (installed || !x11 || !x11->connection())
+    if (watcher || !x11 || !x11->connection())
         return;
     xcb_connection_t* connection = x11->connection();
     static const char name[] = "_NET_FRAME_EXTENTS";
@@ -60,7 +63,16 @@ void frame_extents_install()
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
     if (!reply)
         return;
-    installed = true;
-    qApp->installNativeEventFilter(new ExtentsWatcher(reply->atom));  // lives as long as the application
+    watcher = std::make_unique<ExtentsWatcher>(reply->atom);
+    qApp->installNativeEventFilter(watcher.get());
     free(reply);
+}
+
+void frame_extents_remove()
+{
+    if (!watcher)
+        return;
+    if (qApp)
+        qApp->removeNativeEventFilter(watcher.get());
+    watcher.reset();
 }

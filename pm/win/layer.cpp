@@ -57,6 +57,24 @@ void layer_ensure_application()
     new QApplication(argc, argv);  // lives until the process ends
 }
 
+namespace {
+
+// As a Wayland client the game cannot move the pointer, and mouse steering
+// holds it at the window's centre: the player learns why the mouse does not
+// steer, once per run, and everything else plays on.
+void tell_if_the_mouse_cannot_steer()
+{
+    static bool said = false;
+    if (said || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    said = true;
+    std::fputs("quarn: running as a Wayland client, where mouse steering needs X11 (XWayland) and the mouse does "
+               "not steer\n",
+               stderr);
+}
+
+}  // namespace
+
 HAB WinInitialize(ULONG)
 {
     if (running)
@@ -68,6 +86,7 @@ HAB WinInitialize(ULONG)
     QApplication::setQuitOnLastWindowClosed(false);
     keyboard_install();
     frame_extents_install();
+    tell_if_the_mouse_cannot_steer();
     running = true;
     return theAnchorBlock;
 }
@@ -84,6 +103,7 @@ BOOL WinTerminate(HAB hab)
     queue_clear();
     keyboard_clear();
     accel_forget_queue_table();
+    frame_extents_remove();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     queueCreated = false;
     running = false;

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "pm/win/frame.h"
 #include "pm/win/menus.h"

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QTimer>
 #include <QTimerEvent>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>

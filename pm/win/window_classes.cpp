@@ -1,5 +1,7 @@
 // Window classes: registered by the program, found by name when a window
 // of the class is created.
+#include <vector>
+
 #include "pm/win/win.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A window's relations: whether a handle is a window, its parent, owner,
 // children and siblings, its id and its anchor block.
 #include <algorithm>
+#include <vector>
 
 #include "pm/win/win.h"
 

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "pm/dlg/dlg.h"
 #include "pm/win/win.h"

@@ -1,6 +1,7 @@
 // A new high score takes its row, gets its name and is saved at once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 

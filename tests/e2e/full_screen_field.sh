@@ -30,10 +30,12 @@ full_screen() {
 wait_until 50 full_screen || fail "the game does not start in full screen: $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
 
 # The brightest pel beside the square, and the columns inside it between
-# which anything is drawn (-1 when nothing is).
+# which anything is drawn (-1 when nothing is). ImageMagick 7 gives the
+# picture an alpha channel when it draws on it, which would count as a
+# bright pel everywhere: only the colours are looked at.
 shot=$WORK_DIR/shot.png
 beside_level() {
-    /usr/bin/convert "$shot" -fill black -draw "rectangle $LEFT,0 $RIGHT,$((SCREEN_H - 1))" \
+    /usr/bin/convert "$shot" -fill black -draw "rectangle $LEFT,0 $RIGHT,$((SCREEN_H - 1))" -alpha off \
         -format "%[fx:round(maxima*255)]" info:
 }
 drawn_columns() {
@@ -50,7 +52,8 @@ rightmost=$LEFT
 samples=0
 started=$SECONDS
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
-while [ $((SECONDS - started)) -lt "$SECONDS_OF_PLAY" ]; do
+# Five samples at least, however long a slow machine takes for them.
+while [ $((SECONDS - started)) -lt "$SECONDS_OF_PLAY" ] || [ "$samples" -lt 5 ]; do
     # A new game whenever none runs (Ctrl+N does nothing during one).
     key ctrl+n
     xdotool keydown space keydown Left keydown Up

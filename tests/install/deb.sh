@@ -2,7 +2,8 @@
 # `cpack -G DEB` makes quarn-blitzvane_<version>_<arch>.deb with the
 # installed files below /usr as Debian lays out a game (the program and its
 # launcher in /usr/games, manual pages compressed, a changelog), hardened as
-# Debian builds programs, that lintian finds no error in; and its Depends,
+# Debian builds programs, that lintian finds no error in (and, hardened,
+# nothing at all to remark on); and its Depends,
 # from dpkg-shlibdeps, names the package of every shared library the program
 # is linked against.
 # Arguments: the build folder, the project version, and whether the build is
@@ -21,7 +22,7 @@ deb=$SCRATCH/pkg/quarn-blitzvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$SCRATCH/pkg")"
 
 contents=$(dpkg-deb -c "$deb")
-for f in usr/games/quarn usr/games/quarn-launch usr/share/applications/io.github.quarnblitzvane.Quarn.desktop; do
+for f in usr/games/quarn usr/games/quarn-launch usr/share/applications/io.github.quarnblitzvane.quarn.desktop; do
     grep -q " \./$f\$" <<< "$contents" || fail "the package does not hold /$f"
 done
 ! grep -q ' \./usr/bin/' <<< "$contents" || fail "the package has a /usr/bin: $(grep ' ./usr/bin/' <<< "$contents")"
@@ -51,8 +52,11 @@ for name in $needed; do
     grep -qxF "$pkg" <<< "$depend_names" || fail "Depends lacks $pkg (for $name): $depends"
 done
 grep -Eq '(^|, )libqt6widgets6 \(>= ' <<< "$depends" || fail "Depends lacks a versioned libqt6widgets6: $depends"
-# The window-system plugin the toolkit loads at run time is no linked library.
-grep -qxF qt6-qpa-plugins <<< "$depend_names" || fail "Depends lacks qt6-qpa-plugins: $depends"
+# The window-system plugins the toolkit loads at run time are no linked
+# libraries: X11's, and Wayland's for a desktop without XWayland.
+for plugins in qt6-qpa-plugins qt6-wayland; do
+    grep -qxF "$plugins" <<< "$depend_names" || fail "Depends lacks $plugins: $depends"
+done
 # The compressed page still renders, without warnings.
 out=$(zcat "$SCRATCH/root/usr/share/man/man6/quarn.6.gz" | groff -ww -z -man 2>&1) && [ -z "$out" ] ||
     fail "the packaged manual page warns: $out"
@@ -60,7 +64,7 @@ zcat "$SCRATCH/root/usr/share/doc/quarn-blitzvane/changelog.gz" | grep -q "^quar
     fail "the changelog does not start with version $version"
 
 # The menu entry starts the packaged launcher, which starts the game beside it.
-desktop=$SCRATCH/root/usr/share/applications/io.github.quarnblitzvane.Quarn.desktop
+desktop=$SCRATCH/root/usr/share/applications/io.github.quarnblitzvane.quarn.desktop
 [ "$(desktop_key "$desktop" Exec)" = /usr/games/quarn-launch ] ||
     fail "the packaged menu entry runs $(desktop_key "$desktop" Exec), not /usr/games/quarn-launch"
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
@@ -76,6 +80,10 @@ if command -v lintian > /dev/null; then
     ! grep -q '^E: ' <<< "$report" || fail "lintian reports errors:
 $report"
     [ "$hardening" != hardened ] || ! grep -q 'hardening-' <<< "$report" || fail "lintian finds the program not hardened:
+$report"
+    # The package as the game ships it (hardened) leaves lintian with nothing
+    # to say, down to its pedantic remarks.
+    [ "$hardening" != hardened ] || [ -z "$report" ] || fail "lintian has remarks:
 $report"
 else
     echo "lintian is missing: the package is not checked by it"

@@ -9,7 +9,7 @@ set -uo pipefail
 install_build "$1"
 cd "$DEST" || fail "nothing installed"
 
-id=io.github.quarnblitzvane.Quarn
+id=io.github.quarnblitzvane.quarn
 desktop=usr/share/applications/$id.desktop
 metainfo=usr/share/metainfo/$id.metainfo.xml
 icon=usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -35,6 +35,16 @@ file -b "$icon" | grep -q '^SVG' || fail "the icon is not an SVG image"
 
 # The metadata: valid alone and together with the desktop entry it launches.
 out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+# Not even a pedantic remark (a line "P: ...", "I: ..."), such as an upper-case
+# letter in the id or an outdated tag.
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+! grep -Eq '^[A-Z]: ' <<< "$out" || fail "appstreamcli validate --pedantic: $out"
+# The developer in the current form where the tools know it.
+appstream_version=$(appstreamcli --version | grep -Eo '[0-9]+\.[0-9]+' | head -1)
+if [ "${appstream_version%%.*}" -ge 1 ]; then
+    grep -q '<developer id="[a-z.]*">' "$metainfo" && ! grep -q '<developer_name>' "$metainfo" ||
+        fail "the metadata names its developer in the old form for AppStream $appstream_version"
+fi
 out=$(appstreamcli validate-tree --no-net "$DEST" 2>&1) || fail "appstreamcli validate-tree: $out"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<binary>quarn</binary>" "$metainfo" || fail "the metadata does not provide the binary quarn"

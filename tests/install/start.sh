@@ -14,7 +14,7 @@ install_build "$1"
 GAME_PID=""
 trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$SCRATCH"' EXIT
 
-desktop=$DEST/usr/share/applications/io.github.quarnblitzvane.Quarn.desktop
+desktop=$DEST/usr/share/applications/io.github.quarnblitzvane.quarn.desktop
 exec_line=$(desktop_key "$desktop" Exec)
 export XDG_DATA_HOME="$SCRATCH/data home"
 export HOME="$SCRATCH/home"

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "objects/base_letters.h"
 #include "pm/gpi/gpi.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "objects/bursts.h"
 #include "objects/lists.h"
 #include "objects/motion.h"

@@ -2,6 +2,7 @@
 // away again by its erase, whatever the mode, angle, scale or clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "objects/draw.h"

@@ -2,6 +2,8 @@
 // makes the GPI calls do nothing, so only the arithmetic is looked at here.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "objects/draw.h"
 #include "objects/shapes.h"
 #include "objects/text.h"

@@ -1,5 +1,6 @@
 // Behaviours of the enemies and hazards, steering and rock break-up.
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>

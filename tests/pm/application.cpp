@@ -15,7 +15,7 @@ TEST(Application, TheWindowsCarryTheIdOfTheDesktopEntry)
 {
     layer_ensure_application();
     const QString id = QGuiApplication::desktopFileName();
-    EXPECT_EQ(id, QStringLiteral("io.github.quarnblitzvane.Quarn"));
+    EXPECT_EQ(id, QStringLiteral("io.github.quarnblitzvane.quarn"));
     const char* source = std::getenv("QUARN_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(source) + "/dist/" + id + ".desktop"));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 #include "pm/gpi/surface.h"
 #include "pm/win/window_table.h"

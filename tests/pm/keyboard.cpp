@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <vector>
+
 #include "pm/os2.h"
 #include "pm/win/window_table.h"
 #include "tests/pm/standard_frame.h"

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "pm/os2.h"

@@ -1,7 +1,10 @@
 // A save that fails at any byte leaves the old file, or none, and no
 // temporary file; one that succeeds leaves exactly the new file.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 

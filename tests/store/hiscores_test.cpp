@@ -1,6 +1,8 @@
 // The high-score file: its bytes, the default table and damaged files.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,10 +1,13 @@
 // Files that are there but cannot be read are the player's all the same: the
 // run goes on with the defaults and never writes over them. What killed saves
 // left behind is tidied at the next start.
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 // Quarn.ini: the four choices read from text lines, every other line kept
 // through a save, and files that are not the game's left alone.
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>

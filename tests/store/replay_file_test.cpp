@@ -2,6 +2,7 @@
 // damaged, truncated, foreign or inconsistent file is refused as a whole, and
 // files that are not the game's are left alone.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 

@@ -1,6 +1,7 @@
 // The settings file: its bytes and how damaged files are read.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/language.h"
 #include "app/shell.h"
