@@ -8,12 +8,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"
 install_missing "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
+# The end-to-end scripts mostly wait for the game's ticks, so a small
+# machine runs a few more tests at once than it has cores.
+test_jobs=$(( jobs < 4 ? 4 : jobs ))
 
 run_suite() {
     local dir=$1; shift
     cmake -S "$root" -B "$dir" -DQUARN_WERROR=ON "$@" > /dev/null
     cmake --build "$dir" -j"$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
+    ctest --test-dir "$dir" --output-on-failure -j"$test_jobs" --timeout 300
 }
 
 echo "== normal build =="
