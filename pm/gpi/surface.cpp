@@ -112,6 +112,9 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     surface->tileColumns = (surface->image.width() + tileWidth - 1) / tileWidth;
     surface->tileRows = (surface->image.height() + tileHeight - 1) / tileHeight;
     surface->dirtyTiles.assign(size_t(surface->tileColumns) * size_t(surface->tileRows), 0);
+    surface->rowSpans.assign(size_t(surface->tileRows), TileSpan{surface->tileColumns, -1});
+    surface->lowRow = surface->tileRows;
+    surface->highRow = -1;
     surface->dirty = false;
     surface_take_pels(*surface);
 }
@@ -134,7 +137,23 @@ void surface_touch(Surface& surface, const QRect& rect)
         uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns) + firstColumn;
         std::fill(tiles, tiles + columns, uint8_t{1});
     }
+    surface_note(surface, left, right, height - 1 - bottom, height - 1 - top);
     surface.dirty = true;
+}
+
+void surface_note(Surface& surface, int x0, int x1, int y0, int y1)
+{
+    const int low = x0 >> Surface::tileWidthShift;
+    const int high = x1 >> Surface::tileWidthShift;
+    const int firstRow = y0 >> Surface::tileHeightShift;
+    const int lastRow = y1 >> Surface::tileHeightShift;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        TileSpan& span = surface.rowSpans[size_t(row)];
+        span.low = std::min(span.low, low);
+        span.high = std::max(span.high, high);
+    }
+    surface.lowRow = std::min(surface.lowRow, firstRow);
+    surface.highRow = std::max(surface.highRow, lastRow);
 }
 
 namespace {
@@ -160,35 +179,54 @@ const uint8_t* find_tile(const uint8_t* at, const uint8_t* end, bool set)
 
 }  // namespace
 
+const std::vector<TileRun>& surface_take_tile_runs(Surface& surface)
+{
+    std::vector<TileRun>& runs = surface.tileRuns;
+    runs.clear();
+    if (!surface.dirty) return runs;
+    // Rows of tiles count from the bottom of the image; runs go out from the top.
+    for (int row = surface.highRow; row >= surface.lowRow; --row) {
+        TileSpan& span = surface.rowSpans[size_t(row)];
+        if (span.low > span.high) continue;
+        uint8_t* const tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns);
+        const uint8_t* const end = tiles + span.high + 1;
+        const int fromTop = surface.tileRows - 1 - row;
+        const uint8_t* run = find_tile(tiles + span.low, end, true);
+        while (run != end) {
+            const uint8_t* const runEnd = find_tile(run, end, false);
+            runs.push_back(TileRun{fromTop, int(run - tiles), int(runEnd - tiles) - 1});
+            run = find_tile(runEnd, end, true);
+        }
+        std::memset(tiles + span.low, 0, size_t(span.high - span.low + 1));
+        span = TileSpan{surface.tileColumns, -1};
+    }
+    surface.lowRow = surface.tileRows;
+    surface.highRow = -1;
+    surface.dirty = false;
+    return runs;
+}
+
+QRect surface_tile_rect(const Surface& surface, int topRow, int bottomRow, int low, int high)
+{
+    const int tileWidth = 1 << Surface::tileWidthShift;
+    const int tileHeight = 1 << Surface::tileHeightShift;
+    const int height = surface.image.height();
+    // Tile rows from the top: the first may be cut short.
+    const int top = std::max(height - (surface.tileRows - topRow) * tileHeight, 0);
+    const int bottom = height - (surface.tileRows - 1 - bottomRow) * tileHeight;
+    const int left = low * tileWidth;
+    const int right = std::min((high + 1) * tileWidth, surface.image.width());
+    return QRect(left, top, right - left, bottom - top);
+}
+
 const std::vector<QRect>& surface_take_runs(Surface& surface)
 {
     // Runs of changed tiles, row by row from the top: already the banded
     // order a region is made of.
     std::vector<QRect>& runs = surface.runs;
     runs.clear();
-    if (!surface.dirty) return runs;
-    const int tileWidth = 1 << Surface::tileWidthShift;
-    const int tileHeight = 1 << Surface::tileHeightShift;
-    const int width = surface.image.width();
-    const int height = surface.image.height();
-    for (int row = surface.tileRows - 1; row >= 0; --row) {
-        uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns);
-        const uint8_t* const end = tiles + surface.tileColumns;
-        const uint8_t* run = find_tile(tiles, end, true);
-        if (run == end) continue;
-        // Qt rows of this tile row; the top one may be cut short.
-        const int bottomY = height - row * tileHeight;
-        const int topY = std::max(bottomY - tileHeight, 0);
-        while (run != end) {
-            const uint8_t* const runEnd = find_tile(run, end, false);
-            const int left = int(run - tiles) * tileWidth;
-            const int right = std::min(int(runEnd - tiles) * tileWidth, width);
-            runs.push_back(QRect(left, topY, right - left, bottomY - topY));
-            run = find_tile(runEnd, end, true);
-        }
-        std::memset(tiles, 0, size_t(surface.tileColumns));
-    }
-    surface.dirty = false;
+    for (const TileRun& run : surface_take_tile_runs(surface))
+        runs.push_back(surface_tile_rect(surface, run.row, run.row, run.low, run.high));
     return runs;
 }
 

@@ -14,6 +14,19 @@
 
 class QPainter;
 
+// Columns `low` to `high` of a row of tiles, both included.
+struct TileSpan {
+    int low;
+    int high;
+};
+// Changed tiles next to one another in a row: `row` counted from the top of
+// the image, columns `low` to `high`.
+struct TileRun {
+    int row;
+    int low;
+    int high;
+};
+
 // What a client has drawn so far, at device pixels. Rows are stored top
 // first, as Qt wants them; every operation below takes y counted upwards from
 // the bottom row, as the window's callers do.
@@ -46,7 +59,14 @@ struct Surface {
     int tileRows = 0;
     std::vector<uint8_t> dirtyTiles;
     bool dirty = false;
-    std::vector<QRect> runs;  // kept between ticks so that taking changes allocates nothing
+    // Where marks may be, so that taking the changes looks only there: per
+    // row of tiles the columns (low > high: none), and the rows between
+    // lowRow and highRow. Every drawing call widens them as it marks.
+    std::vector<TileSpan> rowSpans;
+    int lowRow = 0;
+    int highRow = -1;
+    std::vector<TileRun> tileRuns;  // kept between ticks so that taking changes allocates nothing
+    std::vector<QRect> runs;
 };
 
 
@@ -55,12 +75,23 @@ void surface_take_pels(Surface& surface);
 
 // Records that `rect` (device pels, Qt orientation) changed.
 void surface_touch(Surface& surface, const QRect& rect);
+// Widens where marks may be by the tiles of the pels with x in [x0, x1] and
+// y in [y0, y1] (y up, inside the image), for code that marks tiles itself.
+void surface_note(Surface& surface, int x0, int x1, int y0, int y1);
+// The changed tiles as runs, rows from the top and left to right in a row;
+// forgets them. The list stays valid until the next call. Costs what the
+// changed rows hold, not what the image does.
+const std::vector<TileRun>& surface_take_tile_runs(Surface& surface);
 // The changed tiles as runs of tiles in a row, rows from the top, runs left
 // to right (the banded order of a region), inside the image; forgets them.
 // The list stays valid until the next call.
 const std::vector<QRect>& surface_take_runs(Surface& surface);
 // The same as a device region.
 QRegion surface_take_changes(Surface& surface);
+// The device rectangle (Qt orientation, inside the image) of the tiles in
+// rows `topRow` to `bottomRow` counted from the top and columns `low` to
+// `high`.
+QRect surface_tile_rect(const Surface& surface, int topRow, int bottomRow, int low, int high);
 
 // The surface of `hwnd`, nullptr for a stale handle or a window without one.
 Surface* surface_of(HWND hwnd);
@@ -76,21 +107,28 @@ struct SurfacePoint {
     int64_t x, y;
 };
 
+// The widest line the raster draws, in device pels; narrower than a tile.
+constexpr int SURFACE_MAX_LINE_WIDTH = 4;
+
 // Lines, pels and fills on the surface itself (surface_take_pels first, as
 // opening a presentation space and resizing do):
 // the same pels as the image functions below, marking the tiles of the
-// pels they set.
-void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel);
+// pels they set. `width` is the line's width in device pels (1 to
+// SURFACE_MAX_LINE_WIDTH, others are taken as the nearest); a pel of a
+// width is a square of it.
+void surface_draw_line(Surface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel,
+                       int width = 1);
 // The lines from each of `count` points to the next, as surface_draw_line
 // would draw them one by one.
-void surface_draw_polyline(Surface& surface, const SurfacePoint* points, size_t count, uint32_t pixel);
-void surface_draw_pel(Surface& surface, int64_t x, int64_t y, uint32_t pixel);
+void surface_draw_polyline(Surface& surface, const SurfacePoint* points, size_t count, uint32_t pixel,
+                           int width = 1);
+void surface_draw_pel(Surface& surface, int64_t x, int64_t y, uint32_t pixel, int width = 1);
 void surface_draw_fill(Surface& surface, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel);
 
 // Each of these draws with y upwards, clips to the image and returns the
 // device rectangle it changed in Qt orientation (top-left origin), empty when
 // nothing was inside.
-QRect surface_line(QImage& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel);
-QRect surface_pel(QImage& image, int64_t x, int64_t y, uint32_t pixel);
+QRect surface_line(QImage& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel, int width = 1);
+QRect surface_pel(QImage& image, int64_t x, int64_t y, uint32_t pixel, int width = 1);
 // The rectangle runs from (left, bottom) up to, but not including, (right, top).
 QRect surface_fill(QImage& image, int64_t left, int64_t bottom, int64_t right, int64_t top, uint32_t pixel);
