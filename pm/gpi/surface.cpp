@@ -348,6 +348,28 @@ ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y)
     return row[x] & 0x00FFFFFFu;
 }
 
+ULONG PmQuerySurfaceLit(HWND hwnd, RECTL* bounds)
+{
+    if (bounds) *bounds = RECTL{0, 0, 0, 0};
+    const Surface* surface = surface_of(hwnd);
+    if (!surface) return 0;
+    const QImage& image = surface->image;
+    ULONG lit = 0;
+    RECTL box{image.width(), image.height(), 0, 0};
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pels = reinterpret_cast<const uint32_t*>(image.constScanLine(row));
+        const LONG y = image.height() - 1 - row;
+        for (int x = 0; x < image.width(); ++x) {
+            if ((pels[x] & 0x00FFFFFFu) == 0) continue;
+            ++lit;
+            box = RECTL{std::min<LONG>(box.xLeft, x), std::min(box.yBottom, y), std::max<LONG>(box.xRight, x + 1),
+                        std::max(box.yTop, y + 1)};
+        }
+    }
+    if (bounds && lit > 0) *bounds = box;
+    return lit;
+}
+
 BOOL PmQuerySurfaceSize(HWND hwnd, SIZEL* size)
 {
     const Surface* surface = surface_of(hwnd);
