@@ -205,6 +205,7 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
     if (!space || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     if (Surface* surface = space->surface) {
+        surface->lineWidth = space->lineWidth;
         const Mapping to_device(*space);
         // Mapped a batch at a time, each batch starting where the last ended.
         std::array<SurfacePoint, 64> batch;
@@ -228,6 +229,7 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint)
     PresSpace* space = presspace(hps);
     if (!space || !pptlPoint) return GPI_ERROR;
     if (Surface* surface = space->surface) {
+        surface->lineWidth = space->lineWidth;
         const SurfacePoint at = Mapping(*space)(*pptlPoint);
         surface_draw_pel(*surface, at.x, at.y, space->pixel, space->lineWidth);
     }

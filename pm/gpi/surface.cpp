@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "pm/gpi/halo.h"
 #include "pm/gpi/present_x11.h"
 #include "pm/gpi/surface.h"
 #include "pm/gpi/testing.h"
@@ -35,10 +36,12 @@ void free_pels(void* pels)
     std::free(pels);
 }
 
+}  // namespace
+
 // A null image when there is nothing to hold or no memory for it. When the
 // surface is put straight to an X11 window, its pels are in memory shared
 // with the server (`*shared`, else nullptr).
-QImage black_image(int width, int height, SharedPels** shared)
+QImage surface_new_image(int width, int height, SharedPels** shared)
 {
     *shared = nullptr;
     if (width <= 0 || height <= 0) return QImage();
@@ -66,8 +69,6 @@ QImage black_image(int width, int height, SharedPels** shared)
     return image;
 }
 
-}  // namespace
-
 Surface* surface_create()
 {
     return new Surface;
@@ -93,7 +94,7 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     QImage& old = surface->image;
     if (old.width() != deviceWidth || old.height() != deviceHeight) {
         SharedPels* shared = nullptr;
-        QImage resized = black_image(deviceWidth, deviceHeight, &shared);
+        QImage resized = surface_new_image(deviceWidth, deviceHeight, &shared);
         const int keepWidth = std::min(old.width(), resized.width());
         const int keepHeight = std::min(old.height(), resized.height());
         for (int row = 0; row < keepHeight; ++row) {
@@ -117,6 +118,35 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     surface->highRow = -1;
     surface->dirty = false;
     surface_take_pels(*surface);
+    if (surface->shown.size() != surface->image.size()) {
+        surface->shown = QImage();
+        surface->shownShared = nullptr;
+    }
+    surface_match_glow(*surface);
+    if (!surface->shown.isNull()) surface->shown.setDevicePixelRatio(surface->devicePixelRatio);
+}
+
+void surface_match_glow(Surface& surface)
+{
+    if (!glow_on() || surface.image.isNull()) {
+        surface.shown = QImage();
+        surface.shownShared = nullptr;
+        return;
+    }
+    if (!surface.shown.isNull()) return;
+    surface.shown = surface_new_image(surface.image.width(), surface.image.height(), &surface.shownShared);
+    const QRect all = surface.image.rect();
+    halo_apply(surface, &all, 1);
+}
+
+const QImage& surface_shown_image(const Surface& surface)
+{
+    return surface.shown.isNull() ? surface.image : surface.shown;
+}
+
+const SharedPels* surface_shown_shared(const Surface& surface)
+{
+    return surface.shown.isNull() ? surface.shared : surface.shownShared;
 }
 
 void surface_touch(Surface& surface, const QRect& rect)
@@ -301,8 +331,9 @@ bool show_by_copy(const Surface& surface, QPainter& painter, const QRect& wanted
 
     const QRect area = wanted.translated(offset) & target->rect();
     if (area.isEmpty()) return true;
-    const CopyEnds ends{reinterpret_cast<const uint32_t*>(surface.image.constBits()),
-                        surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t)),
+    const QImage& shown = surface_shown_image(surface);
+    const CopyEnds ends{reinterpret_cast<const uint32_t*>(shown.constBits()),
+                        shown.bytesPerLine() / qsizetype(sizeof(uint32_t)),
                         reinterpret_cast<uint32_t*>(target->bits()),
                         target->bytesPerLine() / qsizetype(sizeof(uint32_t)), offset};
     const QRegion clip = engine->systemClip();  // device pels of the target; empty when there is none
@@ -325,7 +356,7 @@ void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect)
 {
     if (!surface || logicalRect.isEmpty()) return;
     const double ratio = surface->devicePixelRatio;
-    const QImage& image = surface->image;
+    const QImage& image = surface_shown_image(*surface);
 
     const QRect wanted = device_rect(logicalRect, ratio);
     const QRect source = wanted & image.rect();
@@ -338,14 +369,27 @@ void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect)
     painter.drawImage(target, image, source);
 }
 
-ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y)
+namespace {
+
+ULONG pel_of(const QImage& image, LONG x, LONG y)
 {
-    const Surface* surface = surface_of(hwnd);
-    if (!surface) return 0xFFFFFFFFu;
-    const QImage& image = surface->image;
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 0xFFFFFFFFu;
     const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(image.height() - 1 - y));
     return row[x] & 0x00FFFFFFu;
+}
+
+}  // namespace
+
+ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y)
+{
+    const Surface* surface = surface_of(hwnd);
+    return surface ? pel_of(surface->image, x, y) : 0xFFFFFFFFu;
+}
+
+ULONG PmQueryShownPel(HWND hwnd, LONG x, LONG y)
+{
+    const Surface* surface = surface_of(hwnd);
+    return surface ? pel_of(surface_shown_image(*surface), x, y) : 0xFFFFFFFFu;
 }
 
 ULONG PmQuerySurfaceLit(HWND hwnd, RECTL* bounds)
@@ -383,4 +427,10 @@ ULONG PmQueryPresentedArea(HWND hwnd)
 {
     const Surface* surface = surface_of(hwnd);
     return surface ? surface->presentedArea : 0;
+}
+
+ULONG PmQueryPresentedRects(HWND hwnd)
+{
+    const Surface* surface = surface_of(hwnd);
+    return surface ? surface->presentedRects : 0;
 }

@@ -39,6 +39,15 @@ struct Surface {
     SharedPels* shared = nullptr;
     double devicePixelRatio = 1.0; // device pels per logical pel of the widget
     ULONG presentedArea = 0;       // pels the last release or end of paint asked to repaint
+    ULONG presentedRects = 0;      // and the rectangles they came in
+
+    // While the glow is on, the picture the screen shows: the image with the
+    // halo added, as large, in memory shared with the X server when the
+    // image is (`shownShared`); null while the glow is off.
+    QImage shown;
+    SharedPels* shownShared = nullptr;
+    int lineWidth = 1;             // device pels, of the lines drawn last: how far the halo reaches
+    std::vector<QRect> frame;      // the rectangles of the last frame, kept to allocate nothing
 
     // The image's pels as the drawing calls write them, taken once after a
     // resize (and again should the image ever be shared or replaced) so that
@@ -69,6 +78,19 @@ struct Surface {
     std::vector<QRect> runs;
 };
 
+
+// A black image of the surface's kind at that size (null when there is no
+// memory for it), its pels shared with the X server when presenting puts
+// from there (`*shared`, else nullptr).
+QImage surface_new_image(int width, int height, SharedPels** shared);
+// Gives the surface a shown picture while the glow is on (the halo worked
+// out over all of it), and takes it away while it is off.
+void surface_match_glow(Surface& surface);
+// The picture a frame shows, and the shared memory of its pels (nullptr
+// when there is none): the shown picture while the glow is on, else the
+// image itself.
+const QImage& surface_shown_image(const Surface& surface);
+const SharedPels* surface_shown_shared(const Surface& surface);
 
 // Makes the cached pels above valid for the surface's image.
 void surface_take_pels(Surface& surface);
