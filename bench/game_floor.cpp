@@ -13,24 +13,31 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
-#include "app/commands.h"
+#include "app/client_handlers.h"
+#include "app/game_session.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
+#include "app/start_values.h"
 #include "app/states.h"
 #include "app/title.h"
 #include "bench/support/bench_window.h"
 #include "controls/bindings.h"
 #include "controls/mouse.h"
 #include "objects/lists.h"
+#include "objects/trig.h"
 #include "play/state.h"
 #include "pm/gpi/glow.h"
 #include "pm/gpi/testing.h"
@@ -124,6 +131,14 @@ double floor_round(QWidget& widget)
     return (process_micros() - start) / TICKS;
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 enum class Scene { Title, Play };
 
 // state.range: client width, height, the scene, glow (1) or not.
@@ -135,6 +150,7 @@ void BM_GameTickAgainstFloor(benchmark::State& state)
     PmSetGlow(state.range(3) ? TRUE : FALSE);
     const HWND client = open_bench_client(width, height, GameProc);
     reset_start_values();
+    build_trig_tables();
     clientWindow = client;
     clientWidth = USHORT(width);
     clientHeight = USHORT(height);
@@ -147,9 +163,11 @@ void BM_GameTickAgainstFloor(benchmark::State& state)
         close_bench_client(client);
         return;
     }
+    // Small and in the screen's far corner, clear of the game's window, so
+    // that every frame of the game reaches the screen whole.
     QWidget plain;
-    plain.resize(640, 480);
     plain.setAttribute(Qt::WA_OpaquePaintEvent);
+    plain.setGeometry(QRect(QGuiApplication::primaryScreen()->geometry().topRight() - QPoint(64, 0), QSize(64, 48)));
     plain.show();
     QCoreApplication::processEvents();
 
@@ -164,22 +182,24 @@ void BM_GameTickAgainstFloor(benchmark::State& state)
     }
     game_round(client);  // the first frames of a new scene are not typical
 
-    double ours = 0, floor = 0;
-    int rounds = 0;
+    // Each round of ours is set against the floor's round next to it; the
+    // median of those ratios is what other work on the machine disturbs least.
+    std::vector<double> ours, floor, ratios;
     for (auto _ : state) {
-        if (!scripted && gameState != STATE_TITLE) {
-            // The title only: the information page that follows is still.
+        if (!scripted && (gameState != STATE_TITLE || stateTimer <= TICKS)) {
+            // The title's 200 ticks over and over, its zoom and its turning
+            // letters: the information page that follows is still.
             clear_lists();
             gameState = STATE_TITLE;
             stateTimer = SCREEN_TICKS;
         }
-        ours += game_round(client);
-        floor += floor_round(plain);
-        ++rounds;
+        ours.push_back(game_round(client));
+        floor.push_back(floor_round(plain));
+        ratios.push_back(floor.back() > 0 ? ours.back() / floor.back() : 0);
     }
-    state.counters["ours_us"] = ours / rounds;
-    state.counters["floor_us"] = floor / rounds;
-    state.counters["ratio"] = floor > 0 ? ours / floor : 0;
+    state.counters["ours_us"] = median(ours);
+    state.counters["floor_us"] = median(floor);
+    state.counters["ratio"] = median(ratios);
     scripted = false;
     clear_lists();
     gameState = STATE_TITLE;
@@ -190,6 +210,7 @@ void BM_GameTickAgainstFloor(benchmark::State& state)
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"w", "h", "play", "glow"});
+    for (int play : {0, 1}) b->Args({160, 120, play, 0});
     for (int play : {0, 1}) b->Args({1024, 768, play, 0});
     for (int play : {0, 1}) b->Args({1024, 768, play, 1});
     b->Args({1920, 1080, 1, 0});
@@ -199,7 +220,7 @@ void sizes(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
-BENCHMARK(BM_GameTickAgainstFloor)->Apply(sizes)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameTickAgainstFloor)->Apply(sizes)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,18 +1,19 @@
-// Gathering a frame's changed tiles into rectangles. A rectangle costs the
-// X server about what copying a thousand pels does (its clip list and each
-// box of the copy have a price of their own), so a frame of scattered tiles
-// is cheaper as fewer, larger rectangles that take in some unchanged pels:
-// two neighbours become one where the pels between them cost less than the
-// rectangle saved. Everything here is in tiles.
+// Gathering a frame's changed tiles into rectangles. The X server's work
+// on a frame grows with the pels it copies and, less, with the rectangles
+// of its clip list (each has a price of its own, about what copying a few
+// hundred pels costs), so neighbours join where the pels between them cost
+// less than the rectangle saved. Everything here is in tiles.
 #include "pm/gpi/frame_rects.h"
 
 #include <algorithm>
 
 namespace {
 
-// What a rectangle is worth in tiles of pels, to begin with (16 tiles are
-// 1024 pels); raised fourfold as long as a frame has too many rectangles.
-constexpr long rectCostTiles = 16;
+// What a rectangle is worth in tiles of pels, to begin with (4 tiles are 256
+// pels: measured on the X server, this joins the tiles of a line's turns
+// and of a cluster of sparks, not tiles a line's length apart); raised
+// fourfold as long as a frame has too many rectangles.
+constexpr long rectCostTiles = 4;
 
 // A rectangle of tiles: rows `top` to `bottom` counted from the top of the
 // image, columns `low` to `high`. A band is a run of them with the same rows.
@@ -112,9 +113,9 @@ void gather(const std::vector<TileRect>& in, long cost, std::vector<TileRect>& o
     put_band(current, top, bottom, out);
 }
 
-// Every tile next to a run too: each row takes the runs of the rows above
-// and below it and itself, one tile wider on either side.
-void grow(const std::vector<TileRun>& runs, int tileRows, int tileColumns, std::vector<TileRect>& out)
+// Every tile within `by` tiles of a run too: each row takes the runs of the
+// rows that near it and its own, that much wider on either side.
+void grow(const std::vector<TileRun>& runs, int by, int tileRows, int tileColumns, std::vector<TileRect>& out)
 {
     out.clear();
     std::vector<TileSpan>& spans = scratch.current;
@@ -122,16 +123,16 @@ void grow(const std::vector<TileRun>& runs, int tileRows, int tileColumns, std::
     size_t first = 0;  // the first run of a row at or after row - 1
     int row = -1;      // the last row given out
     while (true) {
-        // The next row with a run within one row of it.
+        // The next row with a run within `by` rows of it.
         int next = row + 1;
-        while (first < runs.size() && runs[first].row < next - 1) ++first;
+        while (first < runs.size() && runs[first].row < next - by) ++first;
         if (first == runs.size()) break;
-        next = std::max({next, runs[first].row - 1, 0});
+        next = std::max({next, runs[first].row - by, 0});
         if (next >= tileRows) break;
         row = next;
         spans.clear();
-        for (size_t i = first; i < runs.size() && runs[i].row <= row + 1; ++i)
-            spans.push_back(TileSpan{std::max(runs[i].low - 1, 0), std::min(runs[i].high + 1, tileColumns - 1)});
+        for (size_t i = first; i < runs.size() && runs[i].row <= row + by; ++i)
+            spans.push_back(TileSpan{std::max(runs[i].low - by, 0), std::min(runs[i].high + by, tileColumns - 1)});
         std::sort(spans.begin(), spans.end(), [](const TileSpan& a, const TileSpan& b) { return a.low < b.low; });
         joined.clear();
         for (const TileSpan& s : spans) {
@@ -146,18 +147,22 @@ void grow(const std::vector<TileRun>& runs, int tileRows, int tileColumns, std::
 
 }  // namespace
 
-void frame_rects(const Surface& surface, const std::vector<TileRun>& runs, bool grown, std::vector<QRect>& rects)
+void frame_rects(const Surface& surface, const std::vector<TileRun>& runs, int grown, std::vector<QRect>& rects,
+                 std::vector<QRect>* changed)
 {
     rects.clear();
+    if (changed) changed->clear();
     if (runs.empty()) return;
     std::vector<TileRect>* in = &scratch.a;
     std::vector<TileRect>* out = &scratch.b;
-    if (grown) {
-        grow(runs, surface.tileRows, surface.tileColumns, *in);
+    if (grown > 0) {
+        grow(runs, grown, surface.tileRows, surface.tileColumns, *in);
     } else {
         in->clear();
         for (const TileRun& run : runs) in->push_back(TileRect{run.row, run.row, run.low, run.high});
     }
+    if (changed)
+        for (const TileRect& r : *in) changed->push_back(surface_tile_rect(surface, r.top, r.bottom, r.low, r.high));
     long cost = rectCostTiles;
     gather(*in, cost, *out);
     while (out->size() > size_t(FRAME_MAX_RECTS)) {

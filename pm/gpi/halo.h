@@ -11,10 +11,11 @@ struct Surface;
 // Whether frames are shown with the halo.
 bool glow_on();
 
-// How far the halo reaches from a pel, by the width of the lines drawn:
-// never more than a tile, so that a frame that grows its changed tiles by
-// one on every side covers every pel whose halo changed.
+// How far the halo reaches from a pel, by the width of the lines drawn.
 int halo_reach(int lineWidth);
+// How many tiles on every side a change may alter the halo: a frame grows
+// its changed tiles by as many.
+int halo_tiles(int lineWidth);
 
 // Makes `surface.shown` the surface with its halo over the `count`
 // rectangles (device pels, Qt orientation, inside the image); the halo of a

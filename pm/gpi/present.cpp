@@ -91,14 +91,17 @@ void present_window(WindowSlot& window)
     Surface* surface = window.surface;
     if (!surface) return;
     std::vector<QRect>& rects = surface->frame;
-    frame_rects(*surface, surface_take_tile_runs(*surface), !surface->shown.isNull(), rects);
+    const bool glowing = !surface->shown.isNull();
+    std::vector<QRect>& grown = surface->haloTiles;
+    frame_rects(*surface, surface_take_tile_runs(*surface), glowing ? halo_tiles(surface->lineWidth) : 0, rects,
+                glowing ? &grown : nullptr);
     surface->presentedArea = area_of(rects);
     surface->presentedRects = ULONG(rects.size());
     if (rects.empty()) return;
-    if (!surface->shown.isNull()) {
+    if (glowing) {
         // The server may still be reading the last frame from the shown pels.
         if (surface->shownShared) x11_before_drawing();
-        halo_apply(*surface, rects.data(), int(rects.size()));
+        halo_apply(*surface, grown.data(), int(grown.size()));
     }
     QWidget* widget = window.widget;
     if (!widget) return;

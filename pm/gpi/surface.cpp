@@ -171,21 +171,6 @@ void surface_touch(Surface& surface, const QRect& rect)
     surface.dirty = true;
 }
 
-void surface_note(Surface& surface, int x0, int x1, int y0, int y1)
-{
-    const int low = x0 >> Surface::tileWidthShift;
-    const int high = x1 >> Surface::tileWidthShift;
-    const int firstRow = y0 >> Surface::tileHeightShift;
-    const int lastRow = y1 >> Surface::tileHeightShift;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        TileSpan& span = surface.rowSpans[size_t(row)];
-        span.low = std::min(span.low, low);
-        span.high = std::max(span.high, high);
-    }
-    surface.lowRow = std::min(surface.lowRow, firstRow);
-    surface.highRow = std::max(surface.highRow, lastRow);
-}
-
 namespace {
 
 // The first tile from `at` on that is (`set`) or is not (!`set`) marked, or

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct Surface {
     SharedPels* shownShared = nullptr;
     int lineWidth = 1;             // device pels, of the lines drawn last: how far the halo reaches
     std::vector<QRect> frame;      // the rectangles of the last frame, kept to allocate nothing
+    std::vector<QRect> haloTiles;  // and the tiles whose halo it worked out again
 
     // The image's pels as the drawing calls write them, taken once after a
     // resize (and again should the image ever be shared or replaced) so that
@@ -99,7 +101,20 @@ void surface_take_pels(Surface& surface);
 void surface_touch(Surface& surface, const QRect& rect);
 // Widens where marks may be by the tiles of the pels with x in [x0, x1] and
 // y in [y0, y1] (y up, inside the image), for code that marks tiles itself.
-void surface_note(Surface& surface, int x0, int x1, int y0, int y1);
+inline void surface_note(Surface& surface, int x0, int x1, int y0, int y1)
+{
+    const int low = x0 >> Surface::tileWidthShift;
+    const int high = x1 >> Surface::tileWidthShift;
+    const int firstRow = y0 >> Surface::tileHeightShift;
+    const int lastRow = y1 >> Surface::tileHeightShift;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        TileSpan& span = surface.rowSpans[size_t(row)];
+        span.low = std::min(span.low, low);
+        span.high = std::max(span.high, high);
+    }
+    surface.lowRow = std::min(surface.lowRow, firstRow);
+    surface.highRow = std::max(surface.highRow, lastRow);
+}
 // The changed tiles as runs, rows from the top and left to right in a row;
 // forgets them. The list stays valid until the next call. Costs what the
 // changed rows hold, not what the image does.

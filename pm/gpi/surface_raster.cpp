@@ -14,6 +14,7 @@
 // its visible part.
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "pm/gpi/surface.h"
 
@@ -108,39 +109,124 @@ Canvas surface_canvas(Surface& surface)
     return canvas;
 }
 
-// Visible end pels of a line, as (major, minor) coordinates.
-struct Step {
-    int64_t a, b;
-};
-
-bool same_tile_row(int y0, int y1)
+bool same_tile_row(int64_t y0, int64_t y1)
 {
     return (y0 >> Surface::tileHeightShift) == (y1 >> Surface::tileHeightShift);
 }
 
-// A one-pel line with both ends inside, so every step is: the common case
-// of short outlines, in 32 bits and by pointer steps. The major axis (x when
-// `XMajor`) runs upwards from (x, y); the minor one moves by `minorSign` on
-// the steps that the error term says. The tile marks follow the pels through
-// a pointer to the current row of tiles, worked out again only when a step
-// leaves it, rather than by a multiply for every pel; each row of tiles the
-// line leaves is noted with the columns it crossed there.
+// The centre of a line as steps along its major axis a: step i (0 .. da) is
+// at a0 + i, with minor coordinate b0 + sb * offset(i), where offset(i) =
+// (2 i db + da) div 2 da and the error term is the remainder.
+struct Walk {
+    int64_t a0, b0, da, db;
+    int sb;
+};
+
+// Where a walk stands at step i.
+struct StepAt {
+    int64_t a, b, error;
+};
+
+// Below this, the products of the step arithmetic fit in 64 bits: any line
+// that reaches the image with ends a window's size or so away.
+constexpr int64_t narrowLimit = int64_t{1} << 30;
+
+bool narrow(const Walk& w)
+{
+    return w.da < narrowLimit && std::abs(w.a0) < narrowLimit && std::abs(w.b0) < narrowLimit;
+}
+
+StepAt step_at(const Walk& w, int64_t i)
+{
+    if (w.da == 0) return {w.a0, w.b0, 0};
+    if (narrow(w)) {
+        const int64_t numerator = 2 * i * w.db + w.da;
+        return {w.a0 + i, w.b0 + w.sb * (numerator / (2 * w.da)), numerator % (2 * w.da)};
+    }
+    const Wide numerator = 2 * Wide{i} * w.db + w.da;
+    return {w.a0 + i, w.b0 + w.sb * int64_t(numerator / (2 * Wide{w.da})), int64_t(numerator % (2 * Wide{w.da}))};
+}
+
+// Smallest integer >= n / d for d > 0, in 64 bits.
+int64_t ceil_div64(int64_t n, int64_t d)
+{
+    int64_t q = n / d;
+    if (q * d < n) ++q;
+    return q;
+}
+
+// The steps [first, last] whose centre lies in a in [aLow, aHigh] and b in
+// [bLow, bHigh]; false when there are none. They follow one another, since
+// the centre moves one way along each axis.
+bool clip_steps(const Walk& w, int64_t aLow, int64_t aHigh, int64_t bLow, int64_t bHigh, int64_t& first,
+                int64_t& last)
+{
+    if (aLow > aHigh || bLow > bHigh) return false;
+    if (narrow(w) && std::abs(aLow) < narrowLimit && std::abs(aHigh) < narrowLimit && std::abs(bLow) < narrowLimit &&
+        std::abs(bHigh) < narrowLimit) {
+        // The same in 64 bits.
+        int64_t i0 = std::max<int64_t>(0, aLow - w.a0);
+        int64_t i1 = std::min<int64_t>(w.da, aHigh - w.a0);
+        const int64_t m0 = w.sb > 0 ? bLow - w.b0 : w.b0 - bHigh;
+        const int64_t m1 = w.sb > 0 ? bHigh - w.b0 : w.b0 - bLow;
+        if (m1 < 0) return false;
+        if (w.db == 0) {
+            if (m0 > 0) return false;
+        } else {
+            if (m0 > 0) i0 = std::max(i0, ceil_div64(2 * w.da * m0 - w.da, 2 * w.db));
+            i1 = std::min(i1, ceil_div64(2 * w.da * (m1 + 1) - w.da, 2 * w.db) - 1);
+        }
+        if (i0 > i1) return false;
+        first = i0;
+        last = i1;
+        return true;
+    }
+    Wide iFirst = std::max<Wide>(0, Wide{aLow} - w.a0);
+    Wide iLast = std::min<Wide>(w.da, Wide{aHigh} - w.a0);
+    // Minor offsets that are inside.
+    const Wide mLow = w.sb > 0 ? Wide{bLow} - w.b0 : Wide{w.b0} - bHigh;
+    const Wide mHigh = w.sb > 0 ? Wide{bHigh} - w.b0 : Wide{w.b0} - bLow;
+    if (mHigh < 0) return false;
+    if (w.db == 0) {
+        if (mLow > 0) return false;
+    } else {
+        // offset(i) >= k  <=>  2*i*db + da >= 2*da*k
+        if (mLow > 0) iFirst = std::max(iFirst, ceil_div(2 * Wide{w.da} * mLow - w.da, 2 * Wide{w.db}));
+        // offset(i) <= k  <=>  2*i*db + da < 2*da*(k + 1)
+        iLast = std::min(iLast, ceil_div(2 * Wide{w.da} * (mHigh + 1) - w.da, 2 * Wide{w.db}) - 1);
+    }
+    if (iFirst > iLast) return false;
+    first = int64_t(iFirst);
+    last = int64_t(iLast);
+    return true;
+}
+
+// The part of a one-pel line from step `at` on, `steps` more steps, all
+// inside: by pointer steps. The major axis (x when `XMajor`) runs upwards;
+// the minor one moves by `minorSign` on the steps that the error term says.
+// The tile marks follow the pels through a pointer to the current row of
+// tiles, worked out again only when a step leaves it, rather than by a
+// multiply for every pel; each row of tiles the line leaves is noted with
+// the columns it crossed there.
 template <bool Mark, bool XMajor>
-void inside_line(const Canvas& canvas, int x, int y, int major, int minor, int minorSign, uint32_t pixel)
+void inside_line(const Canvas& canvas, const Walk& w, StepAt at, int64_t steps, uint32_t pixel)
 {
     constexpr int tileHeightMask = (1 << Surface::tileHeightShift) - 1;
+    const int minorSign = w.sb;
+    int x = int(XMajor ? at.a : at.b);
+    int y = int(XMajor ? at.b : at.a);
     const ptrdiff_t majorStep = XMajor ? 1 : canvas.rowStep;
     const ptrdiff_t minorStep = XMajor ? minorSign * canvas.rowStep : minorSign;
     uint32_t* p = canvas.at(x, y);
     uint8_t* tileRow = Mark ? canvas.tile_row(y) : nullptr;
     int entered = x;  // x where the line came into this row of tiles
-    const int twiceMajor = 2 * major;
-    const int twiceMinor = 2 * minor;
-    int error = major;
-    for (int i = 0;; ++i) {
+    const int64_t twiceMajor = 2 * w.da;
+    const int64_t twiceMinor = 2 * w.db;
+    int64_t error = at.error;
+    for (int64_t i = 0;; ++i) {
         *p = pixel;
         if constexpr (Mark) tileRow[x >> Surface::tileWidthShift] = 1;
-        if (i == major) break;
+        if (i == steps) break;
         p += majorStep;
         if constexpr (XMajor) {
             ++x;
@@ -174,16 +260,18 @@ void inside_line(const Canvas& canvas, int x, int y, int major, int minor, int m
     if constexpr (Mark) canvas.note(std::min(entered, x), std::max(entered, x), y, y);
 }
 
-// The same for a wider line whose pen stays inside the image at every step:
-// a run of pels across the major axis at each centre pel. The pen is at most
-// SURFACE_MAX_LINE_WIDTH pels, fewer than a tile, so a run's marks are its
-// two ends.
+// The same for the steps of a wider line whose runs across the major axis
+// lie inside the image whole. The pen is at most SURFACE_MAX_LINE_WIDTH
+// pels, fewer than a tile, so a run's marks are its two ends.
 template <bool Mark, bool XMajor>
-void inside_wide_line(const Canvas& canvas, int x, int y, int major, int minor, int minorSign, uint32_t pixel,
-                      Pen pen)
+void inside_wide_line(const Canvas& canvas, const Walk& w, StepAt at, int64_t steps, uint32_t pixel, Pen pen)
 {
     constexpr int tileHeightMask = (1 << Surface::tileHeightShift) - 1;
     static_assert(SURFACE_MAX_LINE_WIDTH <= (1 << Surface::tileHeightShift));
+    static_assert(SURFACE_MAX_LINE_WIDTH <= (1 << Surface::tileWidthShift));
+    const int minorSign = w.sb;
+    int x = int(XMajor ? at.a : at.b);
+    int y = int(XMajor ? at.b : at.a);
     const ptrdiff_t majorStep = XMajor ? 1 : canvas.rowStep;
     const ptrdiff_t minorStep = XMajor ? minorSign * canvas.rowStep : minorSign;
     const ptrdiff_t acrossStep = XMajor ? canvas.rowStep : 1;
@@ -194,10 +282,10 @@ void inside_wide_line(const Canvas& canvas, int x, int y, int major, int minor, 
     uint8_t* highTiles = Mark ? canvas.tile_row(XMajor ? y + pen.high : y) : nullptr;
     int entered = x;
     int enteredY = y;
-    const int twiceMajor = 2 * major;
-    const int twiceMinor = 2 * minor;
-    int error = major;
-    for (int i = 0;; ++i) {
+    const int64_t twiceMajor = 2 * w.da;
+    const int64_t twiceMinor = 2 * w.db;
+    int64_t error = at.error;
+    for (int64_t i = 0;; ++i) {
         uint32_t* q = p;
         for (int k = 0; k < across; ++k, q += acrossStep) *q = pixel;
         if constexpr (Mark) {
@@ -209,7 +297,7 @@ void inside_wide_line(const Canvas& canvas, int x, int y, int major, int minor, 
                 lowTiles[(x + pen.high) >> Surface::tileWidthShift] = 1;
             }
         }
-        if (i == major) break;
+        if (i == steps) break;
         p += majorStep;
         if constexpr (XMajor) {
             ++x;
@@ -252,59 +340,6 @@ void inside_wide_line(const Canvas& canvas, int x, int y, int major, int minor, 
     }
 }
 
-// Walks a clipped line along its major axis a (a0 .. a0 + da, increasing)
-// with minor coordinate b0 + sb * offset(i), calling plot(a, b) for the
-// visible steps. aSize and bSize are the image's extents along the two axes.
-// Returns false when no step is visible; otherwise first/last hold the
-// visible end pels.
-template <typename Plot>
-bool clipped_walk(int64_t a0, int64_t b0, int64_t da, int64_t db, int sb, int64_t aSize, int64_t bSize,
-                  Step& first, Step& last, Plot plot)
-{
-    const int64_t twiceMajor = 2 * da;  // 0 for a single point
-    const int64_t twiceMinor = 2 * db;
-
-    // Steps whose major coordinate is inside.
-    Wide iFirst = std::max<Wide>(0, -Wide{a0});
-    Wide iLast = std::min<Wide>(da, Wide{aSize} - 1 - a0);
-    // Minor offsets that are inside.
-    Wide mLow = sb > 0 ? -Wide{b0} : Wide{b0} - bSize + 1;
-    Wide mHigh = sb > 0 ? Wide{bSize} - 1 - b0 : Wide{b0};
-    if (db == 0) {
-        if (mLow > 0 || mHigh < 0) return false;
-    } else {
-        // offset(i) >= k  <=>  2*i*db + da >= 2*da*k
-        if (mLow > 0) iFirst = std::max(iFirst, ceil_div(2 * Wide{da} * mLow - da, 2 * Wide{db}));
-        // offset(i) <= k  <=>  2*i*db + da < 2*da*(k + 1)
-        if (mHigh < 0) return false;
-        iLast = std::min(iLast, ceil_div(2 * Wide{da} * (mHigh + 1) - da, 2 * Wide{db}) - 1);
-    }
-    if (iFirst > iLast) return false;
-
-    int64_t offset = 0;
-    int64_t error = 0;
-    if (da > 0) {
-        Wide numerator = 2 * iFirst * db + da;
-        offset = int64_t(numerator / twiceMajor);
-        error = int64_t(numerator % twiceMajor);
-    }
-    int64_t a = a0 + int64_t(iFirst);
-    const int64_t aEnd = a0 + int64_t(iLast);
-    first = {a, b0 + sb * offset};
-    for (;;) {
-        plot(a, b0 + sb * offset);
-        if (a == aEnd) break;
-        ++a;
-        error += twiceMinor;
-        if (error >= twiceMajor) {
-            error -= twiceMajor;
-            ++offset;
-        }
-    }
-    last = {a, b0 + sb * offset};
-    return true;
-}
-
 // Clips the rectangle to the canvas; false when nothing is left.
 bool clip_fill(const Canvas& canvas, int64_t& left, int64_t& bottom, int64_t& right, int64_t& top)
 {
@@ -341,86 +376,70 @@ QRect square(const Canvas& canvas, int64_t x, int64_t y, Pen pen, uint32_t pixel
     return canvas.rect(left, bottom, right - 1, top - 1);
 }
 
-// The centre of a line of width 1 with at least one end outside: walked
-// with the visible steps worked out first.
-template <bool Mark>
-QRect clipped_thin_line(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t dx,
-                        int64_t dy, bool xMajor, uint32_t pixel)
+// The Qt rectangle of the centre pels of steps `first` to `last`, each
+// widened across the major axis by the pen and clipped to the image.
+QRect steps_rect(const Canvas& canvas, const Walk& w, bool xMajor, int64_t first, int64_t last, Pen pen)
 {
-    Step first{}, last{};
-    auto set = [&](int64_t x, int64_t y) {
-        *canvas.at(x, y) = pixel;
-        if constexpr (Mark) canvas.mark(x, y);
-    };
-    QRect changed;
-    if (xMajor) {
-        const int sy = y1 >= y0 ? 1 : -1;
-        if (!clipped_walk(x0, y0, dx, dy, sy, canvas.width, canvas.height, first, last,
-                          [&](int64_t x, int64_t y) { set(x, y); }))
-            return {};
-        changed = canvas.rect(first.a, std::min(first.b, last.b), last.a, std::max(first.b, last.b));
-    } else {
-        const int sx = x1 >= x0 ? 1 : -1;
-        if (!clipped_walk(y0, x0, dy, dx, sx, canvas.height, canvas.width, first, last,
-                          [&](int64_t y, int64_t x) { set(x, y); }))
-            return {};
-        changed = canvas.rect(std::min(first.b, last.b), first.a, std::max(first.b, last.b), last.a);
-    }
-    if constexpr (Mark)
-        canvas.note(changed.left(), changed.right(), canvas.height - 1 - changed.bottom(),
-                    canvas.height - 1 - changed.top());
-    return changed;
+    const StepAt from = step_at(w, first), to = step_at(w, last);
+    const int64_t bSize = xMajor ? canvas.height : canvas.width;
+    const int64_t bLow = std::max<int64_t>(std::min(from.b, to.b) - pen.low, 0);
+    const int64_t bHigh = std::min<int64_t>(std::max(from.b, to.b) + pen.high, bSize - 1);
+    return xMajor ? canvas.rect(from.a, bLow, to.a, bHigh) : canvas.rect(bLow, from.a, bHigh, to.a);
 }
 
-// The same for a wider line: a centre step counts while any pel of its run
-// is inside, so the walk takes the minor axis as reaching past the image by
-// the pen on either side.
+// Steps `first` to `last` of a wider line, each run across the major axis
+// clipped pel by pel: the few steps at an edge whose runs are partly out.
 template <bool Mark>
-QRect clipped_wide_line(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t dx,
-                        int64_t dy, bool xMajor, uint32_t pixel, Pen pen)
+void clipped_runs(const Canvas& canvas, const Walk& w, bool xMajor, int64_t first, int64_t last, uint32_t pixel,
+                  Pen pen)
 {
-    Step first{}, last{};
-    int64_t low = 0, high = 0;  // minor extent of the runs set, clipped
-    auto run = [&](int64_t a, int64_t b, int64_t bSize, bool acrossY) {
-        const int64_t from = std::max<int64_t>(b - pen.low, 0);
-        const int64_t to = std::min<int64_t>(b + pen.high, bSize - 1);
+    const int64_t bSize = xMajor ? canvas.height : canvas.width;
+    StepAt at = step_at(w, first);
+    for (int64_t i = first;; ++i) {
+        const int64_t from = std::max<int64_t>(at.b - pen.low, 0);
+        const int64_t to = std::min<int64_t>(at.b + pen.high, bSize - 1);
         for (int64_t c = from; c <= to; ++c) {
-            const int64_t x = acrossY ? a : c;
-            const int64_t y = acrossY ? c : a;
+            const int64_t x = xMajor ? at.a : c;
+            const int64_t y = xMajor ? c : at.a;
             *canvas.at(x, y) = pixel;
             if constexpr (Mark) canvas.mark(x, y);
         }
-        low = std::min(low, from);
-        high = std::max(high, to);
-    };
-    QRect changed;
-    if (xMajor) {
-        const int sy = y1 >= y0 ? 1 : -1;
-        low = canvas.height;
-        high = -1;
-        // Minor coordinates shifted by the pen's high side, so that the image
-        // with its margins starts at 0.
-        if (clipped_walk(x0, y0 + pen.high, dx, dy, sy, canvas.width, canvas.height + pen.low + pen.high, first,
-                         last, [&](int64_t x, int64_t b) { run(x, b - pen.high, canvas.height, true); }))
-            changed = canvas.rect(first.a, low, last.a, high);
-    } else {
-        const int sx = x1 >= x0 ? 1 : -1;
-        low = canvas.width;
-        high = -1;
-        if (clipped_walk(y0, x0 + pen.high, dy, dx, sx, canvas.height, canvas.width + pen.low + pen.high, first,
-                         last, [&](int64_t y, int64_t b) { run(y, b - pen.high, canvas.width, false); }))
-            changed = canvas.rect(low, first.a, high, last.a);
+        if (i == last) break;
+        ++at.a;
+        at.error += 2 * w.db;
+        if (at.error >= 2 * w.da) {
+            at.error -= 2 * w.da;
+            at.b += w.sb;
+        }
     }
-    if constexpr (Mark)
-        if (!changed.isEmpty())
-            canvas.note(changed.left(), changed.right(), canvas.height - 1 - changed.bottom(),
-                        canvas.height - 1 - changed.top());
-    changed |= square<Mark>(canvas, x0, y0, pen, pixel);
-    changed |= square<Mark>(canvas, x1, y1, pen, pixel);
-    return changed;
+    if constexpr (Mark) {
+        const QRect r = steps_rect(canvas, w, xMajor, first, last, pen);
+        canvas.note(r.left(), r.right(), canvas.height - 1 - r.bottom(), canvas.height - 1 - r.top());
+    }
 }
 
-// Draws the line and returns the Qt rectangle of the pels it set.
+template <bool Mark>
+void inside_steps(const Canvas& canvas, const Walk& w, bool xMajor, int64_t first, int64_t last, uint32_t pixel,
+                  Pen pen)
+{
+    const StepAt at = step_at(w, first);
+    const bool wide = pen.low + pen.high > 0;
+    if (xMajor) {
+        if (wide)
+            inside_wide_line<Mark, true>(canvas, w, at, last - first, pixel, pen);
+        else
+            inside_line<Mark, true>(canvas, w, at, last - first, pixel);
+    } else {
+        if (wide)
+            inside_wide_line<Mark, false>(canvas, w, at, last - first, pixel, pen);
+        else
+            inside_line<Mark, false>(canvas, w, at, last - first, pixel);
+    }
+}
+
+// Draws the line and returns the Qt rectangle of the pels it set. The steps
+// whose pels lie inside the image whole go by the fast loops; a wider line's
+// steps at an edge, partly out, are clipped pel by pel.
 template <bool Mark>
 QRect line(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t pixel, int width)
 {
@@ -439,31 +458,41 @@ QRect line(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
         std::swap(x0, x1);
         std::swap(y0, y1);
     }
-    // Both ends with their pens inside.
+    const Walk w = xMajor ? Walk{x0, y0, dx, dy, y1 >= y0 ? 1 : -1} : Walk{y0, x0, dy, dx, x1 >= x0 ? 1 : -1};
+    const int64_t aSize = xMajor ? canvas.width : canvas.height;
+    const int64_t bSize = xMajor ? canvas.height : canvas.width;
+
+    // Both ends with their pens inside, as most lines are: every step is.
     auto inside = [&](int64_t x, int64_t y) {
         return canvas.inside(x - pen.low, y - pen.low) && canvas.inside(x + pen.high, y + pen.high);
     };
-    if (!inside(x0, y0) || !inside(x1, y1)) {
-        if (wide) return clipped_wide_line<Mark>(canvas, x0, y0, x1, y1, dx, dy, xMajor, pixel, pen);
-        return clipped_thin_line<Mark>(canvas, x0, y0, x1, y1, dx, dy, xMajor, pixel);
+    if (inside(x0, y0) && inside(x1, y1)) {
+        inside_steps<Mark>(canvas, w, xMajor, 0, w.da, pixel, pen);
+        if (wide) {
+            square<Mark>(canvas, x0, y0, pen, pixel);
+            square<Mark>(canvas, x1, y1, pen, pixel);
+        }
+        return canvas.rect(std::min(x0, x1) - pen.low, std::min(y0, y1) - pen.low, std::max(x0, x1) + pen.high,
+                           std::max(y0, y1) + pen.high);
     }
-    const int sx = x1 >= x0 ? 1 : -1;
-    const int sy = y1 >= y0 ? 1 : -1;
-    if (!wide) {
-        if (xMajor)
-            inside_line<Mark, true>(canvas, int(x0), int(y0), int(dx), int(dy), sy, pixel);
-        else
-            inside_line<Mark, false>(canvas, int(x0), int(y0), int(dy), int(dx), sx, pixel);
-        return canvas.rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    QRect changed;
+    int64_t first = 0, last = 0;
+    if (clip_steps(w, 0, aSize - 1, -int64_t{pen.high}, bSize - 1 + pen.low, first, last)) {
+        int64_t inFirst = 0, inLast = -1;
+        if (!clip_steps(w, w.a0 + first, w.a0 + last, pen.low, bSize - 1 - pen.high, inFirst, inLast)) {
+            inFirst = last + 1;
+            inLast = last;
+        }
+        if (first < inFirst) clipped_runs<Mark>(canvas, w, xMajor, first, inFirst - 1, pixel, pen);
+        if (inFirst <= inLast) inside_steps<Mark>(canvas, w, xMajor, inFirst, inLast, pixel, pen);
+        if (inLast < last) clipped_runs<Mark>(canvas, w, xMajor, inLast + 1, last, pixel, pen);
+        changed = steps_rect(canvas, w, xMajor, first, last, pen);
     }
-    if (xMajor)
-        inside_wide_line<Mark, true>(canvas, int(x0), int(y0), int(dx), int(dy), sy, pixel, pen);
-    else
-        inside_wide_line<Mark, false>(canvas, int(x0), int(y0), int(dy), int(dx), sx, pixel, pen);
-    square<Mark>(canvas, x0, y0, pen, pixel);
-    square<Mark>(canvas, x1, y1, pen, pixel);
-    return canvas.rect(std::min(x0, x1) - pen.low, std::min(y0, y1) - pen.low, std::max(x0, x1) + pen.high,
-                       std::max(y0, y1) + pen.high);
+    if (wide) {
+        changed |= square<Mark>(canvas, x0, y0, pen, pixel);
+        changed |= square<Mark>(canvas, x1, y1, pen, pixel);
+    }
+    return changed;
 }
 
 }  // namespace

@@ -56,21 +56,21 @@ void expect_banded(const std::vector<QRect>& rects, const QRect& image, const st
 }
 
 // The tiles of the changes, and with `grown` their neighbours, in device pels.
-QRegion tiles_of(const QRegion& changes, bool grown, const QRect& image)
+QRegion tiles_of(const QRegion& changes, int grown, const QRect& image)
 {
-    if (!grown) return changes;
+    if (grown == 0) return changes;
     QRegion out;
-    for (const QRect& r : changes) out += r.adjusted(-8, -8, 8, 8);
+    for (const QRect& r : changes) out += r.adjusted(-8 * grown, -8 * grown, 8 * grown, 8 * grown);
     return out & image;
 }
 
 TEST(GpiFrame, CoversEveryChangeInFewBandedRectangles)
 {
-    for (bool grown : {false, true}) {
+    for (int grown : {0, 1, 2}) {
         SurfacePtr surface(surface_create());
         surface_resize(surface.get(), 1021, 765, 1.0);  // the top and right tiles cut short
         const QRect image(0, 0, 1021, 765);
-        Random next{grown ? 5u : 9u};
+        Random next{5u + 4u * unsigned(grown)};
         for (int round = 0; round < 150; ++round) {
             // From a few close marks to thousands scattered everywhere.
             const int marks = round % 3 == 0 ? 1 + next(4000) : 1 + next(40);
@@ -81,11 +81,14 @@ TEST(GpiFrame, CoversEveryChangeInFewBandedRectangles)
             QRegion changes;
             for (const TileRun& run : runs) changes += surface_tile_rect(*surface, run.row, run.row, run.low, run.high);
             std::vector<QRect> rects;
-            frame_rects(*surface, runs, grown, rects);
-            const std::string what = std::string(grown ? "grown " : "") + "round " + std::to_string(round);
+            std::vector<QRect> changed;
+            frame_rects(*surface, runs, grown, rects, &changed);
+            const std::string what = "grown by " + std::to_string(grown) + ", round " + std::to_string(round);
             ASSERT_LE(rects.size(), size_t(FRAME_MAX_RECTS)) << what;
             expect_banded(rects, image, what);
             EXPECT_TRUE((tiles_of(changes, grown, image) - region_of(rects)).isEmpty()) << what;
+            // The changed tiles, grown, before any joining.
+            EXPECT_TRUE((region_of(changed) ^ tiles_of(changes, grown, image)).isEmpty()) << what;
             // Banded rectangles never overlap, so their areas add up to the region's.
             int64_t unionArea = 0;
             for (const QRect& r : region_of(rects)) unionArea += int64_t(r.width()) * r.height();
@@ -109,7 +112,7 @@ TEST(GpiFrame, ScatteredTilesAreGatheredWithinTheLimit)
     const std::vector<TileRun> runs = surface_take_tile_runs(*surface);
     ASSERT_GT(runs.size(), size_t(FRAME_MAX_RECTS));
     std::vector<QRect> rects;
-    frame_rects(*surface, runs, false, rects);
+    frame_rects(*surface, runs, 0, rects);
     EXPECT_LE(rects.size(), size_t(FRAME_MAX_RECTS));
     expect_banded(rects, QRect(0, 0, 1024, 768), "scattered");
     EXPECT_TRUE((changes - region_of(rects)).isEmpty());
@@ -124,28 +127,30 @@ TEST(GpiFrame, FewChangesStayTheirTiles)
     std::vector<QRect> rects;
 
     surface_touch(*surface, QRect(100, 100, 1, 1));
-    frame_rects(*surface, surface_take_tile_runs(*surface), false, rects);
+    frame_rects(*surface, surface_take_tile_runs(*surface), 0, rects);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(area_of(rects), 64);
 
     surface_touch(*surface, QRect(10, 10, 1, 1));
     surface_touch(*surface, QRect(700, 500, 1, 1));
-    frame_rects(*surface, surface_take_tile_runs(*surface), false, rects);
+    frame_rects(*surface, surface_take_tile_runs(*surface), 0, rects);
     EXPECT_EQ(rects.size(), 2u);
     EXPECT_EQ(area_of(rects), 128);
 
     // With the halo, the eight neighbours join the tile.
     surface_touch(*surface, QRect(100, 100, 1, 1));
-    frame_rects(*surface, surface_take_tile_runs(*surface), true, rects);
+    frame_rects(*surface, surface_take_tile_runs(*surface), 1, rects);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(area_of(rects), 24 * 24);
 
-    // A diagonal line's tiles, one per row: a single box is cheaper than
-    // fifty rectangles of one tile, and not much larger than the line's box.
+    // A steep line's tiles, one per row and a column further every other
+    // row: far fewer rectangles than fifty tiles, with the pels between the
+    // turns taken in, yet nowhere near the line's box.
     for (int i = 0; i < 50; ++i) surface_touch(*surface, QRect(200 + 4 * i, 100 + 8 * i, 1, 1));
-    frame_rects(*surface, surface_take_tile_runs(*surface), false, rects);
-    EXPECT_LE(rects.size(), 10u);
-    EXPECT_LE(area_of(rects), 208 * 400);
+    frame_rects(*surface, surface_take_tile_runs(*surface), 0, rects);
+    EXPECT_LE(rects.size(), 15u);
+    EXPECT_LE(area_of(rects), 2 * 50 * 64);
+    EXPECT_GT(area_of(rects), 50 * 64);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "pm/gpi/glow.h"
+#include "pm/gpi/halo.h"
+#include "pm/gpi/surface.h"
 #include "pm/gpi/testing.h"
 #include "pm/os2.h"
 #include "pm/win/testing.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr LONG reach = 3;  // of the halo of one-pel lines
+constexpr LONG reach = 4;  // of the halo of one-pel lines
 
 HPS playfield_ps(HWND client, LONG width, LONG height)
 {
@@ -110,6 +112,9 @@ protected:
         return false;
     }
 
+    // Frames of moving lines on a field `field` pels square (the client when 0).
+    void follow_frames(LONG field);
+
     static constexpr LONG width = 200;
     static constexpr LONG height = 150;
     HWND client = NULLHANDLE;
@@ -153,10 +158,27 @@ TEST_F(GpiGlow, AddsAHaloOnlyNearWhatWasDrawnInItsColour)
 }
 
 // Frame after frame of lines moved by their erase in black, close to one
-// another and to the edges: the picture shown is always the halo of the
+// another and to the edges, at each line width (a field larger than the
+// client gives the wider ones): the picture shown is always the halo of the
 // surface as it stands, as if worked out afresh, and black once all is erased.
 TEST_F(GpiGlow, FollowsEveryFrameAndGoesWithTheErase)
 {
+    for (LONG field : {LONG(0), LONG(1300), LONG(2000), LONG(3000)}) {
+        SCOPED_TRACE("field " + std::to_string(field));
+        follow_frames(field);
+    }
+}
+
+void GpiGlow::follow_frames(LONG field)
+{
+    auto playfield_ps = [this, field](HWND, LONG, LONG) {
+        const HPS hps = WinGetPS(client);
+        const SIZEL page{2000, 2000};
+        const RECTL viewport{0, 0, field ? field : width, field ? field : height};
+        GpiSetPS(hps, &page, PU_PELS);
+        GpiSetPageViewport(hps, &viewport);
+        return hps;
+    };
     PmSetGlow(TRUE);
     const LONG colours[] = {CLR_RED, CLR_CYAN, CLR_YELLOW, CLR_BLUE, CLR_WHITE, CLR_DARKGRAY};
     struct Segment {
@@ -168,12 +190,15 @@ TEST_F(GpiGlow, FollowsEveryFrameAndGoesWithTheErase)
         for (const Segment& s : last) line(hps, CLR_BLACK, s.from, s.to);
         last.clear();
         for (int i = 0; i < 6; ++i) {
-            const LONG x = (frame * 37 + i * 311) % 2100 - 50, y = (frame * 53 + i * 177) % 2100 - 50;
+            // Over the part of the field the client shows.
+            const LONG span = field ? 2000 * width / field : 2000;
+            const LONG x = (frame * 37 + i * 311) % (span + 100) - 50, y = (frame * 53 + i * 177) % (span + 100) - 50;
             last.push_back({{x, y}, {x + 90 - i * 30, y + 40 + i * 11}});
             line(hps, colours[i], last.back().from, last.back().to);
         }
         GpiSetColor(hps, colours[frame % 6]);
-        const POINTL spark{(frame * 97) % 2000, (frame * 61) % 2000};
+        const LONG span = field ? 2000 * width / field : 2000;
+        const POINTL spark{(frame * 97) % span, (frame * 61) % span};
         GpiSetPel(hps, &spark);
         last.push_back({spark, spark});
         WinReleasePS(hps);
@@ -187,6 +212,7 @@ TEST_F(GpiGlow, FollowsEveryFrameAndGoesWithTheErase)
     WinReleasePS(hps);
     EXPECT_EQ(shown(), Picture(size_t(width * height), 0u));
     EXPECT_EQ(on_screen(), Picture(size_t(width * height), 0u));
+    PmSetGlow(FALSE);
 }
 
 // Turning the glow on or off shows the picture again at once, without a
@@ -226,6 +252,20 @@ TEST_F(GpiGlow, TurnsOnAndOffAtOnceAndKeepsUpWithAResize)
     for (LONG y = 0; y < height; ++y)
         for (LONG x = 0; x < width - reach; ++x)
             ASSERT_EQ(PmQueryShownPel(client, x, y), glowing[size_t(y * width + x)]) << x << "," << y;
+}
+
+// A change alters the halo as far as the halo reaches, and as far again as
+// a line's width, where it turns the way a neighbour's line is taken to run:
+// a frame grows its tiles by at least that much.
+TEST(GpiHalo, FramesGrowAsFarAsAChangeReaches)
+{
+    for (int width = 1; width <= SURFACE_MAX_LINE_WIDTH; ++width) {
+        EXPECT_GE(halo_tiles(width) * 8, halo_reach(width) + width) << "width " << width;
+        EXPECT_GE(halo_reach(width), 3) << "width " << width;
+        if (width > 1) {
+            EXPECT_GT(halo_reach(width), halo_reach(width - 1));
+        }
+    }
 }
 
 }  // namespace
