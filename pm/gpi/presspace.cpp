@@ -4,7 +4,6 @@
 // and then only for the tiles that the drawing changed.
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "pm/gpi/present.h"
 #include "pm/gpi/present_x11.h"
