@@ -32,8 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr LONG largeWidth = 1024;
-constexpr LONG largeHeight = 768;
 constexpr LONG smallWidth = 160;
 constexpr LONG smallHeight = 120;
 
@@ -131,6 +129,8 @@ void play_tick(HWND client)
 
 void BM_HeavyPlayTickAgainstFullClear(benchmark::State& state)
 {
+    const LONG largeWidth = LONG(state.range(0));
+    const LONG largeHeight = LONG(state.range(1));
     HWND client = open_game_client(largeWidth, largeHeight);
     PmRepaintNow();
     ULONG paints = 0;
@@ -242,7 +242,7 @@ void BM_MillionTicksOfPlay(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_HeavyPlayTickAgainstFullClear)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_HeavyPlayTickAgainstFullClear)->Args({160, 120})->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MillionTicksOfPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

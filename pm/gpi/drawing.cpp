@@ -16,6 +16,31 @@ constexpr ULONG pageUnitMask = 0x001C;
 // What GpiQueryColor answers for a handle that is not a presentation space.
 constexpr LONG colorError = -255;
 
+// The width of lines and pels by the size of the field the page is mapped
+// onto: they grow with it, so that a large screen shows the game as boldly
+// as a small one does with single pels.
+struct WidthStep {
+    LONG upTo;  // the viewport's shorter side, device pels, up to and including
+    int width;  // device pels
+};
+
+constexpr WidthStep lineWidths[] = {
+    // shorter side   width
+    {1199,              1},
+    {1800,              2},
+    {2700,              3},
+    {LONG(0x7FFFFFFF),  4},
+};
+static_assert(std::size(lineWidths) == SURFACE_MAX_LINE_WIDTH);
+
+int line_width_for(const RECTL& viewport)
+{
+    const LONG shorter = std::min(viewport.xRight - viewport.xLeft, viewport.yTop - viewport.yBottom);
+    for (const WidthStep& step : lineWidths)
+        if (shorter <= step.upTo) return step.width;
+    return 1;
+}
+
 // Mapped coordinates are held well inside 64 bits; nothing that far out is
 // visible anyway.
 constexpr Wide deviceLimit = Wide{1} << 60;
@@ -117,6 +142,7 @@ BOOL GpiSetPS(HPS hps, const SIZEL* psizlSize, ULONG flOptions)
     space->page = *psizlSize;
     space->pageSet = true;
     space->viewportSet = false;
+    space->lineWidth = 1;
     return TRUE;
 }
 
@@ -127,6 +153,8 @@ BOOL GpiSetPageViewport(HPS hps, const RECTL* prclViewport)
     if (prclViewport->xRight <= prclViewport->xLeft || prclViewport->yTop <= prclViewport->yBottom) return FALSE;
     space->viewport = *prclViewport;
     space->viewportSet = true;
+    // Without a page, page units stay device pels and lines one pel.
+    space->lineWidth = space->pageSet ? line_width_for(*prclViewport) : 1;
     return TRUE;
 }
 
@@ -177,6 +205,7 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
     if (!space || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     if (Surface* surface = space->surface) {
+        surface->lineWidth = space->lineWidth;
         const Mapping to_device(*space);
         // Mapped a batch at a time, each batch starting where the last ended.
         std::array<SurfacePoint, 64> batch;
@@ -185,7 +214,7 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints)
         for (LONG i = 0; i < lCount; ++i) {
             batch[filled++] = to_device(aptlPoints[i]);
             if (filled == batch.size() || i == lCount - 1) {
-                surface_draw_polyline(*surface, batch.data(), filled, space->pixel);
+                surface_draw_polyline(*surface, batch.data(), filled, space->pixel, space->lineWidth);
                 batch[0] = batch[filled - 1];
                 filled = 1;
             }
@@ -200,8 +229,9 @@ LONG GpiSetPel(HPS hps, const POINTL* pptlPoint)
     PresSpace* space = presspace(hps);
     if (!space || !pptlPoint) return GPI_ERROR;
     if (Surface* surface = space->surface) {
+        surface->lineWidth = space->lineWidth;
         const SurfacePoint at = Mapping(*space)(*pptlPoint);
-        surface_draw_pel(*surface, at.x, at.y, space->pixel);
+        surface_draw_pel(*surface, at.x, at.y, space->pixel, space->lineWidth);
     }
     return GPI_OK;
 }

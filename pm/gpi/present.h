@@ -12,6 +12,8 @@ class QPaintEvent;
 class QWidget;
 struct WindowSlot;
 
-// Shows the changed runs of the client's surface (surface_take_runs) on its
-// window at once.
-void present_runs(WindowSlot& window, const std::vector<QRect>& runs);
+// Shows what has changed on the client's surface since the screen was last
+// told: straight on its X11 window at once when the client is presented
+// directly, else by asking the toolkit to repaint it. The frame reaches the
+// screen as the rectangles of frame_rects, with the halo while the glow is on.
+void present_window(WindowSlot& window);

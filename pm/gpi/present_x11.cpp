@@ -10,6 +10,7 @@
 #include "pm/gpi/present_x11.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QtGui/qguiapplication_platform.h>
@@ -26,8 +27,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "pm/gpi/surface.h"
 
 struct SharedPels {
     void* pels = nullptr;
@@ -335,13 +334,13 @@ xcb_rectangle_t x11_rect(const QRect& r)
 
 // The pels of `rect` in the request itself, in as few requests as the
 // server's request size allows.
-void put_plain(const Surface& surface, xcb_window_t window, const QRect& rect)
+void put_plain(const QImage& image, xcb_window_t window, const QRect& rect)
 {
     constexpr size_t header = 24;  // bytes of a put-image request before its data
     const size_t rowBytes = size_t(rect.width()) * sizeof(uint32_t);
     const int rowsPerRequest = int(std::max<size_t>(1, (x11.maxRequestBytes - header) / rowBytes));
-    const qsizetype stride = surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t));
-    const auto* pels = reinterpret_cast<const uint32_t*>(surface.image.constBits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(uint32_t));
+    const auto* pels = reinterpret_cast<const uint32_t*>(image.constBits());
     for (int top = rect.top(); top <= rect.bottom(); top += rowsPerRequest) {
         const int rows = std::min(rowsPerRequest, rect.bottom() + 1 - top);
         x11.rows.resize(size_t(rows) * size_t(rect.width()));
@@ -354,15 +353,14 @@ void put_plain(const Surface& surface, xcb_window_t window, const QRect& rect)
     }
 }
 
-// The segment of the surface's pels and their offset in it; false when the
-// image's pels are not (or no longer) in one.
-bool shared_offset(const Surface& surface, uint32_t& offset)
+// The offset of the image's pels in their shared segment; false when they
+// are not (or no longer) in one.
+bool shared_offset(const QImage& image, const SharedPels* shared, uint32_t& offset)
 {
-    const SharedPels* shared = surface.shared;
     if (!shared || !x11.shm) return false;
     const auto* base = static_cast<const uchar*>(shared->pels);
-    const uchar* bits = surface.image.constBits();
-    const size_t bytes = size_t(surface.image.sizeInBytes());
+    const uchar* bits = image.constBits();
+    const size_t bytes = size_t(image.sizeInBytes());
     if (bits < base || bits + bytes > base + shared->bytes) return false;
     offset = uint32_t(bits - base);
     return true;
@@ -430,14 +428,14 @@ void x11_before_drawing()
     take_errors(false);  // what the server sent has just been read with the reply
 }
 
-bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, int count)
+bool x11_put(const QImage& pels, const SharedPels* shared, unsigned long window, const QRect* rects, int count)
 {
     if (putFailed || !x11.connection || xcb_connection_has_error(x11.connection)) return false;
     if (count <= 0) return true;
     if (!window_takes_pels(xcb_window_t(window))) return false;
     uint32_t offset = 0;
-    if (!shared_offset(surface, offset)) {
-        for (int i = 0; i < count; ++i) put_plain(surface, xcb_window_t(window), rects[i]);
+    if (!shared_offset(pels, shared, offset)) {
+        for (int i = 0; i < count; ++i) put_plain(pels, xcb_window_t(window), rects[i]);
         xcb_flush(x11.connection);
         // Nothing waits for these puts, so errors are read here.
         take_errors(true);
@@ -456,11 +454,11 @@ bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, i
     const QRect bounds(QPoint(left, top), QPoint(right, bottom));
     xcb_set_clip_rectangles(x11.connection, XCB_CLIP_ORDERING_YX_BANDED, x11.putGc, 0, 0, uint32_t(count),
                             x11.clip.data());
-    const int totalWidth = int(surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t)));
+    const int totalWidth = int(pels.bytesPerLine() / qsizetype(sizeof(uint32_t)));
     xcb_shm_put_image(x11.connection, xcb_window_t(window), x11.putGc, uint16_t(totalWidth),
-                      uint16_t(surface.image.height()), uint16_t(bounds.x()), uint16_t(bounds.y()),
+                      uint16_t(pels.height()), uint16_t(bounds.x()), uint16_t(bounds.y()),
                       uint16_t(bounds.width()), uint16_t(bounds.height()), int16_t(bounds.x()), int16_t(bounds.y()),
-                      x11.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, surface.shared->segment, offset);
+                      x11.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared->segment, offset);
     if (x11.putPending) xcb_discard_reply(x11.connection, x11.pendingSequence);
     x11.putPending = false;
     if (x11.fenceWord && ++x11.framesSinceRoundTrip < framesPerRoundTrip) {

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 
+class QImage;
 class QRect;
-struct Surface;
 struct SharedPels;  // a segment of memory shared with the X server
 
 // The ways a frame reaches the screen.
@@ -38,12 +38,13 @@ void x11_free_pels(void* shared);
 // server reads a put long before the next frame starts drawing.
 void x11_before_drawing();
 
-// Puts `count` rectangles of the surface (device pels, top-left origin,
+// Puts `count` rectangles of `pels` (a surface's image or shown picture,
+// whose memory shared with the server is `shared`, nullptr for none; device pels, top-left origin,
 // inside the image, banded: rows of rectangles top to bottom, each row one
 // height and left to right) to the native window `window` at the same place.
 // False when that window cannot be presented to directly, and for good once
 // the server has refused one of our requests (said once on stderr); the
 // caller then falls back to the toolkit's path.
-bool x11_put(const Surface& surface, unsigned long window, const QRect* rects, int count);
+bool x11_put(const QImage& pels, const SharedPels* shared, unsigned long window, const QRect* rects, int count);
 // Shows black on `count` rectangles of `window` (device pels).
 void x11_fill_black(unsigned long window, const QRect* rects, int count);

@@ -2,11 +2,8 @@
 // colour palette and WinFillRect. Drawing goes into the surface at once; the
 // screen learns of it when a presentation space is released or a paint ends,
 // and then only for the tiles that the drawing changed.
-#include <QWidget>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <vector>
 
 #include "pm/gpi/present.h"
 #include "pm/gpi/present_x11.h"
@@ -83,48 +80,12 @@ void close_space(HPS hps)
     spaceTable[(hps & slotMask) - 1].used = false;
 }
 
-int64_t area(const QRect& r)
-{
-    return r.isEmpty() ? 0 : int64_t(r.width()) * r.height();
-}
-
-ULONG area_of(const std::vector<QRect>& rects)
-{
-    int64_t pels = 0;
-    for (const QRect& r : rects) pels += area(r);
-    return ULONG(std::min<int64_t>(pels, 0xFFFFFFFF));
-}
-
 // Asks the screen to show what has changed on the window's surface since it
 // was last told: what this presentation space drew, and what any other one
-// still open on the window drew so far. A client presented straight to its
-// X11 window gets the changed tiles at once; any other asks the toolkit to
-// repaint them.
+// still open on the window drew so far.
 void present(const PresSpace& space)
 {
-    WindowSlot* window = window_slot(space.hwnd);
-    Surface* surface = window ? window->surface : nullptr;
-    if (!surface) return;
-    if (window->widget && present_is_direct(window->widget)) {
-        const std::vector<QRect>& runs = surface_take_runs(*surface);
-        surface->presentedArea = area_of(runs);
-        present_runs(*window, runs);
-        return;
-    }
-    const QRegion device = surface_take_changes(*surface);
-    int64_t pels = 0;
-    for (const QRect& r : device) pels += area(r);
-    surface->presentedArea = ULONG(std::min<int64_t>(pels, 0xFFFFFFFF));
-    if (!window->widget || device.isEmpty()) return;
-    const double ratio = surface->devicePixelRatio;
-    if (ratio == 1.0) {
-        window->widget->update(device);
-        return;
-    }
-    // Rounded outwards, the logical rectangles may overlap; a union sorts that out.
-    QRegion logical;
-    for (const QRect& r : device) logical += logical_rect(r, ratio);
-    window->widget->update(logical);
+    if (WindowSlot* window = window_slot(space.hwnd)) present_window(*window);
 }
 
 }  // namespace

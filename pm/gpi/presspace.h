@@ -22,6 +22,7 @@ struct PresSpace {
     bool viewportSet = false;
     SIZEL page{};
     RECTL viewport{};             // device pels, y up, right and top exclusive
+    int lineWidth = 1;            // device pels, from the size of the viewport
     POINTL position{};            // current position, page units
 };
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "pm/gpi/halo.h"
 #include "pm/gpi/present_x11.h"
 #include "pm/gpi/surface.h"
 #include "pm/gpi/testing.h"
@@ -35,10 +36,12 @@ void free_pels(void* pels)
     std::free(pels);
 }
 
+}  // namespace
+
 // A null image when there is nothing to hold or no memory for it. When the
 // surface is put straight to an X11 window, its pels are in memory shared
 // with the server (`*shared`, else nullptr).
-QImage black_image(int width, int height, SharedPels** shared)
+QImage surface_new_image(int width, int height, SharedPels** shared)
 {
     *shared = nullptr;
     if (width <= 0 || height <= 0) return QImage();
@@ -66,8 +69,6 @@ QImage black_image(int width, int height, SharedPels** shared)
     return image;
 }
 
-}  // namespace
-
 Surface* surface_create()
 {
     return new Surface;
@@ -93,7 +94,7 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     QImage& old = surface->image;
     if (old.width() != deviceWidth || old.height() != deviceHeight) {
         SharedPels* shared = nullptr;
-        QImage resized = black_image(deviceWidth, deviceHeight, &shared);
+        QImage resized = surface_new_image(deviceWidth, deviceHeight, &shared);
         const int keepWidth = std::min(old.width(), resized.width());
         const int keepHeight = std::min(old.height(), resized.height());
         for (int row = 0; row < keepHeight; ++row) {
@@ -112,8 +113,40 @@ void surface_resize(Surface* surface, int deviceWidth, int deviceHeight, double 
     surface->tileColumns = (surface->image.width() + tileWidth - 1) / tileWidth;
     surface->tileRows = (surface->image.height() + tileHeight - 1) / tileHeight;
     surface->dirtyTiles.assign(size_t(surface->tileColumns) * size_t(surface->tileRows), 0);
+    surface->rowSpans.assign(size_t(surface->tileRows), TileSpan{surface->tileColumns, -1});
+    surface->lowRow = surface->tileRows;
+    surface->highRow = -1;
     surface->dirty = false;
     surface_take_pels(*surface);
+    if (surface->shown.size() != surface->image.size()) {
+        surface->shown = QImage();
+        surface->shownShared = nullptr;
+    }
+    surface_match_glow(*surface);
+    if (!surface->shown.isNull()) surface->shown.setDevicePixelRatio(surface->devicePixelRatio);
+}
+
+void surface_match_glow(Surface& surface)
+{
+    if (!glow_on() || surface.image.isNull()) {
+        surface.shown = QImage();
+        surface.shownShared = nullptr;
+        return;
+    }
+    if (!surface.shown.isNull()) return;
+    surface.shown = surface_new_image(surface.image.width(), surface.image.height(), &surface.shownShared);
+    const QRect all = surface.image.rect();
+    halo_apply(surface, &all, 1);
+}
+
+const QImage& surface_shown_image(const Surface& surface)
+{
+    return surface.shown.isNull() ? surface.image : surface.shown;
+}
+
+const SharedPels* surface_shown_shared(const Surface& surface)
+{
+    return surface.shown.isNull() ? surface.shared : surface.shownShared;
 }
 
 void surface_touch(Surface& surface, const QRect& rect)
@@ -134,6 +167,7 @@ void surface_touch(Surface& surface, const QRect& rect)
         uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns) + firstColumn;
         std::fill(tiles, tiles + columns, uint8_t{1});
     }
+    surface_note(surface, left, right, height - 1 - bottom, height - 1 - top);
     surface.dirty = true;
 }
 
@@ -160,35 +194,54 @@ const uint8_t* find_tile(const uint8_t* at, const uint8_t* end, bool set)
 
 }  // namespace
 
+const std::vector<TileRun>& surface_take_tile_runs(Surface& surface)
+{
+    std::vector<TileRun>& runs = surface.tileRuns;
+    runs.clear();
+    if (!surface.dirty) return runs;
+    // Rows of tiles count from the bottom of the image; runs go out from the top.
+    for (int row = surface.highRow; row >= surface.lowRow; --row) {
+        TileSpan& span = surface.rowSpans[size_t(row)];
+        if (span.low > span.high) continue;
+        uint8_t* const tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns);
+        const uint8_t* const end = tiles + span.high + 1;
+        const int fromTop = surface.tileRows - 1 - row;
+        const uint8_t* run = find_tile(tiles + span.low, end, true);
+        while (run != end) {
+            const uint8_t* const runEnd = find_tile(run, end, false);
+            runs.push_back(TileRun{fromTop, int(run - tiles), int(runEnd - tiles) - 1});
+            run = find_tile(runEnd, end, true);
+        }
+        std::memset(tiles + span.low, 0, size_t(span.high - span.low + 1));
+        span = TileSpan{surface.tileColumns, -1};
+    }
+    surface.lowRow = surface.tileRows;
+    surface.highRow = -1;
+    surface.dirty = false;
+    return runs;
+}
+
+QRect surface_tile_rect(const Surface& surface, int topRow, int bottomRow, int low, int high)
+{
+    const int tileWidth = 1 << Surface::tileWidthShift;
+    const int tileHeight = 1 << Surface::tileHeightShift;
+    const int height = surface.image.height();
+    // Tile rows from the top: the first may be cut short.
+    const int top = std::max(height - (surface.tileRows - topRow) * tileHeight, 0);
+    const int bottom = height - (surface.tileRows - 1 - bottomRow) * tileHeight;
+    const int left = low * tileWidth;
+    const int right = std::min((high + 1) * tileWidth, surface.image.width());
+    return QRect(left, top, right - left, bottom - top);
+}
+
 const std::vector<QRect>& surface_take_runs(Surface& surface)
 {
     // Runs of changed tiles, row by row from the top: already the banded
     // order a region is made of.
     std::vector<QRect>& runs = surface.runs;
     runs.clear();
-    if (!surface.dirty) return runs;
-    const int tileWidth = 1 << Surface::tileWidthShift;
-    const int tileHeight = 1 << Surface::tileHeightShift;
-    const int width = surface.image.width();
-    const int height = surface.image.height();
-    for (int row = surface.tileRows - 1; row >= 0; --row) {
-        uint8_t* tiles = surface.dirtyTiles.data() + size_t(row) * size_t(surface.tileColumns);
-        const uint8_t* const end = tiles + surface.tileColumns;
-        const uint8_t* run = find_tile(tiles, end, true);
-        if (run == end) continue;
-        // Qt rows of this tile row; the top one may be cut short.
-        const int bottomY = height - row * tileHeight;
-        const int topY = std::max(bottomY - tileHeight, 0);
-        while (run != end) {
-            const uint8_t* const runEnd = find_tile(run, end, false);
-            const int left = int(run - tiles) * tileWidth;
-            const int right = std::min(int(runEnd - tiles) * tileWidth, width);
-            runs.push_back(QRect(left, topY, right - left, bottomY - topY));
-            run = find_tile(runEnd, end, true);
-        }
-        std::memset(tiles, 0, size_t(surface.tileColumns));
-    }
-    surface.dirty = false;
+    for (const TileRun& run : surface_take_tile_runs(surface))
+        runs.push_back(surface_tile_rect(surface, run.row, run.row, run.low, run.high));
     return runs;
 }
 
@@ -263,8 +316,9 @@ bool show_by_copy(const Surface& surface, QPainter& painter, const QRect& wanted
 
     const QRect area = wanted.translated(offset) & target->rect();
     if (area.isEmpty()) return true;
-    const CopyEnds ends{reinterpret_cast<const uint32_t*>(surface.image.constBits()),
-                        surface.image.bytesPerLine() / qsizetype(sizeof(uint32_t)),
+    const QImage& shown = surface_shown_image(surface);
+    const CopyEnds ends{reinterpret_cast<const uint32_t*>(shown.constBits()),
+                        shown.bytesPerLine() / qsizetype(sizeof(uint32_t)),
                         reinterpret_cast<uint32_t*>(target->bits()),
                         target->bytesPerLine() / qsizetype(sizeof(uint32_t)), offset};
     const QRegion clip = engine->systemClip();  // device pels of the target; empty when there is none
@@ -287,7 +341,7 @@ void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect)
 {
     if (!surface || logicalRect.isEmpty()) return;
     const double ratio = surface->devicePixelRatio;
-    const QImage& image = surface->image;
+    const QImage& image = surface_shown_image(*surface);
 
     const QRect wanted = device_rect(logicalRect, ratio);
     const QRect source = wanted & image.rect();
@@ -300,14 +354,49 @@ void surface_show(Surface* surface, QPainter& painter, const QRect& logicalRect)
     painter.drawImage(target, image, source);
 }
 
-ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y)
+namespace {
+
+ULONG pel_of(const QImage& image, LONG x, LONG y)
 {
-    const Surface* surface = surface_of(hwnd);
-    if (!surface) return 0xFFFFFFFFu;
-    const QImage& image = surface->image;
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 0xFFFFFFFFu;
     const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(image.height() - 1 - y));
     return row[x] & 0x00FFFFFFu;
+}
+
+}  // namespace
+
+ULONG PmQuerySurfacePel(HWND hwnd, LONG x, LONG y)
+{
+    const Surface* surface = surface_of(hwnd);
+    return surface ? pel_of(surface->image, x, y) : 0xFFFFFFFFu;
+}
+
+ULONG PmQueryShownPel(HWND hwnd, LONG x, LONG y)
+{
+    const Surface* surface = surface_of(hwnd);
+    return surface ? pel_of(surface_shown_image(*surface), x, y) : 0xFFFFFFFFu;
+}
+
+ULONG PmQuerySurfaceLit(HWND hwnd, RECTL* bounds)
+{
+    if (bounds) *bounds = RECTL{0, 0, 0, 0};
+    const Surface* surface = surface_of(hwnd);
+    if (!surface) return 0;
+    const QImage& image = surface->image;
+    ULONG lit = 0;
+    RECTL box{image.width(), image.height(), 0, 0};
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pels = reinterpret_cast<const uint32_t*>(image.constScanLine(row));
+        const LONG y = image.height() - 1 - row;
+        for (int x = 0; x < image.width(); ++x) {
+            if ((pels[x] & 0x00FFFFFFu) == 0) continue;
+            ++lit;
+            box = RECTL{std::min<LONG>(box.xLeft, x), std::min(box.yBottom, y), std::max<LONG>(box.xRight, x + 1),
+                        std::max(box.yTop, y + 1)};
+        }
+    }
+    if (bounds && lit > 0) *bounds = box;
+    return lit;
 }
 
 BOOL PmQuerySurfaceSize(HWND hwnd, SIZEL* size)
@@ -323,4 +412,10 @@ ULONG PmQueryPresentedArea(HWND hwnd)
 {
     const Surface* surface = surface_of(hwnd);
     return surface ? surface->presentedArea : 0;
+}
+
+ULONG PmQueryPresentedRects(HWND hwnd)
+{
+    const Surface* surface = surface_of(hwnd);
+    return surface ? surface->presentedRects : 0;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -70,7 +71,8 @@ TEST(GpiRaster, LinesIncludeBothEndsAndFollowTheirAxis)
 }
 
 // A small image must show exactly the part of a line that a large image,
-// big enough for the whole line, shows over the same pels.
+// big enough for the whole line, shows over the same pels; at every width,
+// and whichever way round the ends are given.
 TEST(GpiRaster, ClippedLinesMatchTheWholeLine)
 {
     constexpr int width = 37, height = 23, margin = 120;
@@ -79,20 +81,68 @@ TEST(GpiRaster, ClippedLinesMatchTheWholeLine)
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 16) % uint32_t(range));
     };
-    for (int n = 0; n < 300; ++n) {
+    for (int n = 0; n < 1200; ++n) {
+        const int pen = 1 + n % SURFACE_MAX_LINE_WIDTH;
         const int x0 = next(width + 2 * margin) - margin, y0 = next(height + 2 * margin) - margin;
         const int x1 = next(width + 2 * margin) - margin, y1 = next(height + 2 * margin) - margin;
         QImage whole = blank(width + 2 * margin, height + 2 * margin);
-        surface_line(whole, x0 + margin, y0 + margin, x1 + margin, y1 + margin, white);
+        surface_line(whole, x0 + margin, y0 + margin, x1 + margin, y1 + margin, white, pen);
         std::set<Pel> expected;
         for (auto [x, y] : lit(whole, -margin, -margin))
             if (x >= 0 && y >= 0 && x < width && y < height) expected.insert({x, y});
 
         QImage clipped = blank(width, height);
-        const QRect changed = surface_line(clipped, x0, y0, x1, y1, white);
+        const QRect changed = surface_line(clipped, x0, y0, x1, y1, white, pen);
         const std::set<Pel> got = lit(clipped);
-        ASSERT_EQ(got, expected) << x0 << "," << y0 << " to " << x1 << "," << y1;
-        EXPECT_EQ(changed, bounds_qt(got, height));
+        ASSERT_EQ(got, expected) << x0 << "," << y0 << " to " << x1 << "," << y1 << " width " << pen;
+        EXPECT_EQ(changed, bounds_qt(got, height)) << "width " << pen;
+
+        QImage reversed = blank(width, height);
+        surface_line(reversed, x1, y1, x0, y0, white, pen);
+        ASSERT_EQ(lit(reversed), expected) << "reversed, width " << pen;
+    }
+}
+
+// A wider line sets, at each pel of its centre line, the pels across its
+// major axis that its width covers (below and left of the centre first), and
+// a square of its width at each end; a pel of a width is such a square.
+TEST(GpiRaster, WideLinesCoverTheirWidthAcrossTheMajorAxis)
+{
+    auto square = [](int x, int y, int low, int high) {
+        std::set<Pel> pels;
+        for (int dy = -low; dy <= high; ++dy)
+            for (int dx = -low; dx <= high; ++dx) pels.insert({x + dx, y + dy});
+        return pels;
+    };
+    for (int pen = 1; pen <= SURFACE_MAX_LINE_WIDTH; ++pen) {
+        const int low = (pen - 1) / 2, high = pen / 2;
+        struct Case {
+            int x0, y0, x1, y1;
+        };
+        for (const Case& c : {Case{4, 10, 20, 10}, Case{10, 3, 10, 17}, Case{4, 4, 16, 16}, Case{3, 5, 19, 9},
+                              Case{8, 2, 12, 18}, Case{9, 9, 9, 9}}) {
+            QImage centre = blank(24, 24);
+            surface_line(centre, c.x0, c.y0, c.x1, c.y1, white);
+            const bool xMajor = std::abs(c.x1 - c.x0) >= std::abs(c.y1 - c.y0);
+            std::set<Pel> expected = square(c.x0, c.y0, low, high);
+            expected.merge(square(c.x1, c.y1, low, high));
+            for (auto [x, y] : lit(centre))
+                for (int k = -low; k <= high; ++k) expected.insert(xMajor ? Pel{x, y + k} : Pel{x + k, y});
+            QImage image = blank(24, 24);
+            surface_line(image, c.x0, c.y0, c.x1, c.y1, white, pen);
+            EXPECT_EQ(lit(image), expected) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1 << " width " << pen;
+        }
+        QImage image = blank(24, 24);
+        const QRect changed = surface_pel(image, 7, 11, white, pen);
+        EXPECT_EQ(lit(image), square(7, 11, low, high)) << "pel of width " << pen;
+        EXPECT_EQ(changed, bounds_qt(square(7, 11, low, high), 24));
+        // At the corner only what is inside.
+        image = blank(24, 24);
+        surface_pel(image, 0, 23, white, pen);
+        std::set<Pel> inside;
+        for (auto [x, y] : square(0, 23, low, high))
+            if (x >= 0 && y <= 23) inside.insert({x, y});
+        EXPECT_EQ(lit(image), inside) << "corner pel of width " << pen;
     }
 }
 

@@ -172,7 +172,7 @@ TEST(GpiSurface, RunsComeInBandedOrderInsideTheImage)
 }
 
 // A line marks the tiles its pels fall in, not every tile of its box, and
-// the marks cover every pel it set, clipped or not.
+// the marks cover every pel it set, clipped or not, at every width.
 TEST(GpiSurface, LinesMarkTheTilesOfTheirPels)
 {
     SurfacePtr surface(surface_create());
@@ -180,26 +180,86 @@ TEST(GpiSurface, LinesMarkTheTilesOfTheirPels)
     struct Line {
         int64_t x0, y0, x1, y1;
     };
-    const Line lines[] = {{0, 0, 63, 39}, {5, 38, 60, 2}, {-30, 10, 90, 25}, {30, -100, 33, 200}, {7, 7, 7, 7}};
-    for (const Line& l : lines) {
-        QImage reference(64, 40, QImage::Format_RGB32);
-        reference.fill(black);
-        surface_line(reference, l.x0, l.y0, l.x1, l.y1, surface_pixel(0xFFFFFF));
-        surface_take_pels(*surface);
-        surface_draw_line(*surface, l.x0, l.y0, l.x1, l.y1, surface_pixel(0xFFFFFF));
-        const QRegion changed = surface_take_changes(*surface);
-        QRegion tilesOfPels;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 64; ++x) {
-                ASSERT_EQ(surface->image.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
-                if (reference.pixel(x, y) != black) {
-                    // Tiles from the bottom: the image is five tiles high.
-                    tilesOfPels += QRect(x & ~7, 39 - ((39 - y) | 7), 8, 8);
+    const Line lines[] = {{0, 0, 63, 39}, {5, 38, 60, 2}, {-30, 10, 90, 25}, {30, -100, 33, 200}, {7, 7, 7, 7},
+                          {3, 7, 60, 8}, {15, 1, 17, 38}, {2, 2, 61, 37}};
+    for (int width = 1; width <= SURFACE_MAX_LINE_WIDTH; ++width)
+        for (const Line& l : lines) {
+            QImage reference(64, 40, QImage::Format_RGB32);
+            reference.fill(black);
+            surface_line(reference, l.x0, l.y0, l.x1, l.y1, surface_pixel(0xFFFFFF), width);
+            surface_take_pels(*surface);
+            surface_draw_line(*surface, l.x0, l.y0, l.x1, l.y1, surface_pixel(0xFFFFFF), width);
+            const QRegion changed = surface_take_changes(*surface);
+            QRegion tilesOfPels;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    ASSERT_EQ(surface->image.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+                    if (reference.pixel(x, y) != black) {
+                        // Tiles from the bottom: the image is five tiles high.
+                        tilesOfPels += QRect(x & ~7, 39 - ((39 - y) | 7), 8, 8);
+                    }
                 }
+            EXPECT_TRUE(same_pels(changed, tilesOfPels))
+                << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1 << " width " << width;
+            surface_draw_fill(*surface, 0, 0, 64, 40, black);
+            surface_take_changes(*surface);
+        }
+}
+
+// Frame after frame of lines, pels and fills of every width, anywhere: the
+// changes of each frame are the tiles of the pels that frame set, no more
+// (nothing left over from an earlier frame) and no less.
+TEST(GpiSurface, EachFrameGivesTheTilesOfWhatItDrew)
+{
+    constexpr int width = 203, height = 117;  // the top row and the right column of tiles are cut short
+    SurfacePtr surface(surface_create());
+    surface_resize(surface.get(), width, height, 1.0);
+    uint32_t seed = 2024;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(range));
+    };
+    const uint32_t colours[] = {black, surface_pixel(0xFF0000), surface_pixel(0x00FFFF)};
+    const uint32_t seen = surface_pixel(0xFFFFFF);
+    for (int frame = 0; frame < 300; ++frame) {
+        QImage reference(width, height, QImage::Format_RGB32);
+        reference.fill(black);
+        surface_take_pels(*surface);
+        for (int n = next(6); n >= 0; --n) {
+            const int pen = 1 + next(SURFACE_MAX_LINE_WIDTH);
+            const uint32_t colour = colours[next(3)];
+            const int x0 = next(width + 60) - 30, y0 = next(height + 60) - 30;
+            const int reach = frame % 3 == 0 ? 300 : 30;
+            const int x1 = x0 + next(reach) - reach / 2, y1 = y0 + next(reach) - reach / 2;
+            switch (next(4)) {
+            case 0:
+                surface_pel(reference, x0, y0, seen, pen);
+                surface_draw_pel(*surface, x0, y0, colour, pen);
+                break;
+            case 1: {
+                const int right = x0 + next(20), top = y0 + next(20);
+                surface_fill(reference, x0, y0, right, top, seen);
+                surface_draw_fill(*surface, x0, y0, right, top, colour);
+                break;
             }
-        EXPECT_TRUE(same_pels(changed, tilesOfPels)) << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1;
-        surface_draw_fill(*surface, 0, 0, 64, 40, black);
-        surface_take_changes(*surface);
+            default: {
+                const SurfacePoint points[] = {{x0, y0}, {x1, y1}, {x1 + next(40) - 20, y1 + next(40) - 20}};
+                surface_line(reference, points[0].x, points[0].y, points[1].x, points[1].y, seen, pen);
+                surface_line(reference, points[1].x, points[1].y, points[2].x, points[2].y, seen, pen);
+                surface_draw_polyline(*surface, points, 3, colour, pen);
+                break;
+            }
+            }
+        }
+        QRegion tilesOfPels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (reference.pixel(x, y) != black) {
+                    const int fromBottom = height - 1 - y;
+                    const int top = height - 1 - (fromBottom | 7);
+                    tilesOfPels += QRect(x & ~7, top, 8, 8) & QRect(0, 0, width, height);
+                }
+        ASSERT_TRUE(same_pels(surface_take_changes(*surface), tilesOfPels)) << "frame " << frame;
     }
 }
 

@@ -5,11 +5,15 @@
 // (each frame erases the last one's lines in black first, as the game does),
 // printing "frame N" after each, then writes the surface to the PPM file
 // named by its first argument and prints "ready". It ends on a close request.
-// Usage: present_scene <surface.ppm> [frames]
+// With "glow" as third argument the glow is on, and the PPM holds the
+// picture shown (the surface with its halo) instead.
+// Usage: present_scene <surface.ppm> [frames [glow]]
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "pm/gpi/glow.h"
 #include "pm/gpi/testing.h"
 #include "pm/os2.h"
 
@@ -22,6 +26,7 @@ constexpr int lines = 24;
 constexpr LONG colours[] = {CLR_RED, CLR_GREEN, CLR_BLUE, CLR_YELLOW, CLR_PINK, CLR_CYAN, CLR_WHITE, CLR_PALEGRAY};
 
 const char* dumpPath = nullptr;
+bool glow = false;
 HAB hab = NULLHANDLE;
 int frame = 0;
 
@@ -75,7 +80,7 @@ bool dump_surface(HWND hwnd)
     std::vector<unsigned char> row(size_t(size.cx) * 3);
     for (LONG y = size.cy - 1; y >= 0; --y) {
         for (LONG x = 0; x < size.cx; ++x) {
-            const ULONG rgb = PmQuerySurfacePel(hwnd, x, y);
+            const ULONG rgb = glow ? PmQueryShownPel(hwnd, x, y) : PmQuerySurfacePel(hwnd, x, y);
             row[size_t(x) * 3] = (rgb >> 16) & 0xFF;
             row[size_t(x) * 3 + 1] = (rgb >> 8) & 0xFF;
             row[size_t(x) * 3 + 2] = rgb & 0xFF;
@@ -117,14 +122,17 @@ MRESULT EXPENTRY SceneWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3 || (argc == 3 && std::atoi(argv[2]) <= 0)) {
-        std::fprintf(stderr, "usage: present_scene <surface.ppm> [frames]\n");
+    if (argc < 2 || argc > 4 || (argc >= 3 && std::atoi(argv[2]) <= 0) ||
+        (argc == 4 && std::string(argv[3]) != "glow")) {
+        std::fprintf(stderr, "usage: present_scene <surface.ppm> [frames [glow]]\n");
         return 2;
     }
     dumpPath = argv[1];
-    if (argc == 3) frames = std::atoi(argv[2]);
+    if (argc >= 3) frames = std::atoi(argv[2]);
+    glow = argc == 4;
     hab = WinInitialize(0);
     HMQ hmq = WinCreateMsgQueue(hab, 0);
+    PmSetGlow(glow);
     WinRegisterClass(hab, "PresentScene", SceneWndProc, 0, 0);
     ULONG flags = FCF_TITLEBAR;
     HWND client = NULLHANDLE;
