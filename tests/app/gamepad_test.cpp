@@ -543,6 +543,18 @@ TEST_F(GamepadTest, AAndBAnswerAMessageBox)
     }
 }
 
+// Makes `window` the active window of the program, or none with nullptr: the
+// focus in another program, as the offscreen platform has no other program.
+// Newer toolkits mark the call as deprecated, and the call that replaces it
+// cannot leave the program without an active window.
+void set_active_window(QWidget* window)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
 TEST_F(GamepadTest, APressWhileAnotherProgramHasTheFocusLeavesAMessageBoxOpen)
 {
     // Once the box is up: the focus goes to another program, A is pressed
@@ -554,12 +566,12 @@ TEST_F(GamepadTest, APressWhileAnotherProgramHasTheFocusLeavesAMessageBoxOpen)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         watch.stop();
-        QApplication::setActiveWindow(nullptr);
+        set_active_window(nullptr);
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
         press_in_dialog(A);
         later(50, [&, box] {
             openAfterA = QApplication::activeModalWidget() == box;
-            QApplication::setActiveWindow(box);
+            set_active_window(box);
             PmPollGamepads();
             later(50, [&] { press_in_dialog(B); });
         });
