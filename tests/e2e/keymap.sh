@@ -32,8 +32,8 @@ window_geometry
 key alt+o
 sleep 0.3
 key k
-DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name '^Key Mapping$' | head -1) ||
-    fail "no dialog titled Key Mapping"
+find_dialog "Key Mapping"
+DIALOG=$DLG
 sleep 0.5
 import -window "$DIALOG" "$WORK_DIR/dialog.png" 2>/dev/null || fail "no picture of the dialog"
 info=$(xwininfo -id "$DIALOG")

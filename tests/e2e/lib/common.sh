@@ -178,11 +178,14 @@ play_and_enter_name() {
 }
 
 # find_dialog TITLE: waits 10 s at most for a visible window of that title;
-# sets DLG.
+# sets DLG. Each try is a search of its own: a window that goes away while
+# xdotool walks the tree (a menu closing) ends that search with an X error.
 find_dialog() {
-    DLG=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
-        fail "no visible window titled $1"
-    [ -n "$DLG" ] || fail "no window id for $1"
+    wait_until 100 dialog_shown "$1" || fail "no visible window titled $1"
+}
+dialog_shown() {
+    DLG=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$DLG" ]
 }
 
 # expect_gone TITLE: the window of that title is no longer shown within 5 s.
