@@ -96,11 +96,11 @@ TEST_F(AddedItems, SoundAndFullScreenFlipTheirChoiceAndSaveIt)
     command(ID_SOUND);
     EXPECT_EQ(soundOn, 0);
     EXPECT_FALSE(item_checked(ID_SOUND));
-    EXPECT_EQ(ini_text(), "sound=off\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\n");
+    EXPECT_EQ(ini_text(), "sound=off\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\nglow=off\nscore=off\n");
     command(ID_FULL_SCREEN);
     EXPECT_EQ(fullScreenOn, 1);
     EXPECT_TRUE(item_checked(ID_FULL_SCREEN));
-    EXPECT_EQ(ini_text(), "sound=off\nfullscreen=on\nrumble=on\nfield=square\nvolume=100\n");
+    EXPECT_EQ(ini_text(), "sound=off\nfullscreen=on\nrumble=on\nfield=square\nvolume=100\nglow=off\nscore=off\n");
     command(ID_SOUND);
     EXPECT_EQ(soundOn, 1);
     EXPECT_TRUE(item_checked(ID_SOUND));
