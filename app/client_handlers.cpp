@@ -15,6 +15,7 @@
 #include "controls/port_joystick.h"
 #include "objects/draw.h"
 #include "play/step.h"
+#include "pm/gpi/glow.h"
 #include "store/hiscores.h"
 #include "store/quarn_ini.h"
 #include "store/settings.h"
@@ -39,6 +40,7 @@ void create_client(HWND client)
     // What the game has beside its menu comes last, in the language just set.
     load_quarn_ini();
     insert_added_items(menuWindow);
+    PmSetGlow(glowOn ? TRUE : FALSE);
     load_best_replay();
     open_gamepad(client);
     start_sound();
