@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/menu_state.h"
 #include "app/replay_watching.h"
+#include "app/score_display.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "app/states.h"
@@ -41,6 +42,7 @@ void create_client(HWND client)
     load_quarn_ini();
     insert_added_items(menuWindow);
     PmSetGlow(glowOn ? TRUE : FALSE);
+    forget_score_display();
     load_best_replay();
     open_gamepad(client);
     start_sound();
@@ -63,6 +65,7 @@ void paint_client(HWND client)
     if (gameState == STATE_PLAYING && paused) {
         redraw_world(hps);
         redraw_replay_label(hps);
+        redraw_score_display(hps);
     }
     WinEndPaint(hps);
 }
@@ -72,6 +75,7 @@ void tick_client(HWND client)
     poll_controls(clientWindow);
     const HPS hps = WinGetPS(client);
     step_state(prepare_surface(hps));
+    update_score_display(hps);
     WinReleasePS(hps);
     sound_after_tick();
 }

@@ -13,6 +13,7 @@
 #include "app/menu_state.h"
 #include "app/pause.h"
 #include "app/replay_watching.h"
+#include "app/score_display.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "controls/keymap_dialog.h"
@@ -81,6 +82,7 @@ void toggle_glow()
     save_quarn_ini();
 }
 
+// The display follows at the end of the command, with every other command.
 void toggle_show_score()
 {
     showScore = showScore ? 0 : 1;
@@ -154,4 +156,7 @@ void run_command(USHORT id)
         // Everything else is ignored.
         break;
     }
+    // A command can start or end a game, switch the display or its language:
+    // it shows what now holds, and a game that went leaves none of it.
+    refresh_score_display();
 }
