@@ -253,7 +253,7 @@ TEST_F(AddedItems, GlowShowsAHaloAroundTheLinesOnlyWhileItIsOn)
     command(ID_GLOW);
     tick();
     EXPECT_GT(pels_shown_otherwise(&reach), 1000);
-    EXPECT_LE(reach, 8);
+    EXPECT_LE(reach, 6);
     command(ID_GLOW);
     EXPECT_EQ(pels_shown_otherwise(&reach), 0);
     tick();
