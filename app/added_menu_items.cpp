@@ -21,19 +21,21 @@ constexpr AddedItem addedItems[] = {
     {  ID_GAME_MENU,    ID_PLAY,            ID_WATCH_REPLAY, MIA_DISABLED },
     {  ID_OPTIONS_MENU, ID_FRAME_CONTROLS,  ID_SOUND,        0 },
     {  ID_OPTIONS_MENU, ID_SOUND,           ID_FULL_SCREEN,  0 },
+    {  ID_OPTIONS_MENU, ID_FULL_SCREEN,     ID_GLOW,         0 },
+    {  ID_OPTIONS_MENU, ID_GLOW,            ID_SHOW_SCORE,   0 },
 };
 constexpr int ADDED_ITEMS = static_cast<int>(std::size(addedItems));
 
 // Texts of the added items, language by language in the order of addedItems.
 // The mnemonics are letters that no other item of the same menu uses.
 constexpr const char* addedTexts[LANGUAGE_COUNT][ADDED_ITEMS] = {
-    // Watch Best Game                      Sound                  Full Screen
-    {"~Watch Best Game\tCtrl+W",            "S~ound\tCtrl+S",      "F~ull Screen\tF11"},        // English
-    {"~Ver mejor partida\tCtrl+W",          "~Sonido\tCtrl+S",     "~Pantalla completa\tF11"},  // Spanish
-    {"~Beste spel bekijken\tCtrl+W",        "~Geluid\tCtrl+S",     "~Volledig scherm\tF11"},    // Dutch
-    {"Bestes Spiel ~ansehen\tCtrl+W",       "~Ton\tCtrl+S",        "~Vollbild\tF11"},           // German
-    {"~Voir la meilleure partie\tCtrl+W",   "S~on\tCtrl+S",        "~Plein ecran\tF11"},        // French
-    {"Guarda la ~migliore partita\tCtrl+W", "S~uono\tCtrl+S",      "Schermo ~intero\tF11"},     // Italian
+    // Watch Best Game                      Sound               Full Screen                  Glow                  Show Score
+    {"~Watch Best Game\tCtrl+W",            "S~ound\tCtrl+S",   "F~ull Screen\tF11",         "~Glow\tCtrl+G",      "S~how Score"},          // English
+    {"~Ver mejor partida\tCtrl+W",          "~Sonido\tCtrl+S",  "~Pantalla completa\tF11",   "~Brillo\tCtrl+G",    "~Ver puntuacion"},      // Spanish
+    {"~Beste spel bekijken\tCtrl+W",        "~Geluid\tCtrl+S",  "~Volledig scherm\tF11",     "G~loed\tCtrl+G",     "~Score tonen"},         // Dutch
+    {"Bestes Spiel ~ansehen\tCtrl+W",       "~Ton\tCtrl+S",     "~Vollbild\tF11",            "~Leuchten\tCtrl+G",  "~Punkte anzeigen"},     // German
+    {"~Voir la meilleure partie\tCtrl+W",   "S~on\tCtrl+S",     "~Plein ecran\tF11",         "L~ueur\tCtrl+G",     "A~fficher le score"},   // French
+    {"Guarda la ~migliore partita\tCtrl+W", "S~uono\tCtrl+S",   "Schermo ~intero\tF11",      "~Bagliore\tCtrl+G",  "~Mostra punteggio"},    // Italian
 };
 
 // Position of item `id` in `menu`, MIT_END when it is not there.
@@ -64,6 +66,8 @@ void insert_added_items(HWND menu)
     }
     check_item(ID_SOUND, soundOn != 0);
     check_item(ID_FULL_SCREEN, fullScreenOn != 0);
+    check_item(ID_GLOW, glowOn != 0);
+    check_item(ID_SHOW_SCORE, showScore != 0);
     WinSetAccelTable(anchorBlock, WinLoadAccelTable(anchorBlock, NULLHANDLE, ADDED_ACCELERATORS), NULLHANDLE);
 }
 

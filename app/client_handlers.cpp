@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/menu_state.h"
 #include "app/replay_watching.h"
+#include "app/score_display.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "app/states.h"
@@ -15,6 +16,7 @@
 #include "controls/port_joystick.h"
 #include "objects/draw.h"
 #include "play/step.h"
+#include "pm/gpi/glow.h"
 #include "store/hiscores.h"
 #include "store/quarn_ini.h"
 #include "store/settings.h"
@@ -39,6 +41,8 @@ void create_client(HWND client)
     // What the game has beside its menu comes last, in the language just set.
     load_quarn_ini();
     insert_added_items(menuWindow);
+    PmSetGlow(glowOn ? TRUE : FALSE);
+    forget_score_display();
     load_best_replay();
     open_gamepad(client);
     start_sound();
@@ -61,6 +65,7 @@ void paint_client(HWND client)
     if (gameState == STATE_PLAYING && paused) {
         redraw_world(hps);
         redraw_replay_label(hps);
+        redraw_score_display(hps);
     }
     WinEndPaint(hps);
 }
@@ -70,6 +75,7 @@ void tick_client(HWND client)
     poll_controls(clientWindow);
     const HPS hps = WinGetPS(client);
     step_state(prepare_surface(hps));
+    update_score_display(hps);
     WinReleasePS(hps);
     sound_after_tick();
 }

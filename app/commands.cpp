@@ -13,10 +13,12 @@
 #include "app/menu_state.h"
 #include "app/pause.h"
 #include "app/replay_watching.h"
+#include "app/score_display.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "controls/keymap_dialog.h"
 #include "controls/mouse.h"
+#include "pm/gpi/glow.h"
 #include "store/quarn_ini.h"
 #include "store/settings.h"
 
@@ -53,8 +55,9 @@ void toggle_background_run()
     check_item(ID_BACKGROUND_RUN, backgroundRun == 1);
 }
 
-// Sound and Full Screen: the choice flips, its check mark follows, the choice
-// takes effect and Quarn.ini is saved at once, whatever save-on-exit says.
+// Sound, Full Screen, Glow and Show Score: the choice flips, its check mark
+// follows, the choice takes effect and Quarn.ini is saved at once, whatever
+// save-on-exit says.
 void toggle_sound()
 {
     soundOn = soundOn ? 0 : 1;
@@ -68,6 +71,22 @@ void toggle_full_screen()
     fullScreenOn = fullScreenOn ? 0 : 1;
     check_item(ID_FULL_SCREEN, fullScreenOn != 0);
     apply_full_screen();
+    save_quarn_ini();
+}
+
+void toggle_glow()
+{
+    glowOn = glowOn ? 0 : 1;
+    check_item(ID_GLOW, glowOn != 0);
+    PmSetGlow(glowOn ? TRUE : FALSE);
+    save_quarn_ini();
+}
+
+// The display follows at the end of the command, with every other command.
+void toggle_show_score()
+{
+    showScore = showScore ? 0 : 1;
+    check_item(ID_SHOW_SCORE, showScore != 0);
     save_quarn_ini();
 }
 
@@ -127,6 +146,8 @@ void run_command(USHORT id)
     case ID_ABOUT: run_about_box(); break;
     case ID_SOUND: toggle_sound(); break;
     case ID_FULL_SCREEN: toggle_full_screen(); break;
+    case ID_GLOW: toggle_glow(); break;
+    case ID_SHOW_SCORE: toggle_show_score(); break;
     default:
         if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST) {
             apply_language(menuWindow, id - ID_LANGUAGE_FIRST);
@@ -135,4 +156,7 @@ void run_command(USHORT id)
         // Everything else is ignored.
         break;
     }
+    // A command can start or end a game, switch the display or its language:
+    // it shows what now holds, and a game that went leaves none of it.
+    refresh_score_display();
 }

@@ -22,3 +22,5 @@ LONG fullScreenOn = 0;
 LONG rumbleOn = 1;
 LONG squareField = 1;
 LONG soundVolume = 100;
+LONG glowOn = 0;
+LONG showScore = 0;

@@ -44,3 +44,7 @@ extern LONG fullScreenOn;  // start value 0
 extern LONG rumbleOn;      // start value 1
 extern LONG squareField;   // start value 1
 extern LONG soundVolume;   // start value 100
+// The Glow and Show Score choices, 0 or 1, kept in Quarn.ini too: the glow
+// around what is shown, and the score, lives and level drawn during play.
+extern LONG glowOn;        // start value 0
+extern LONG showScore;     // start value 0

@@ -41,6 +41,8 @@ void reset_start_values()
     rumbleOn = 1;
     squareField = 1;
     soundVolume = 100;
+    glowOn = 0;
+    showScore = 0;
     forget_quarn_ini();
     for (char& c : enteredName) c = '\0';
     clientWidth = 0;

@@ -18,8 +18,10 @@ constexpr AccelEntry entries[] = {
     {ALT_KEY,         VK_ENTER,    311},  // and on the keypad
     {CTRL_CHAR,       'w',         105},  // Watch Best Game
     {CTRL_CHAR,       'W',         105},
+    {CTRL_CHAR,       'g',         312},  // Glow
+    {CTRL_CHAR,       'G',         312},
 };
-static_assert(std::size(entries) == 7);
+static_assert(std::size(entries) == 9);
 
 }  // namespace
 

@@ -13,8 +13,9 @@ bool keepQuarnIni = false;
 namespace {
 
 // A choice is one of two words, for 1 and for 0, or a whole number from 0
-// to 100.
-enum class Kind { Words, Percent };
+// to 100. A switch is two words too, but anything other than its word for 1
+// turns it off: what it adds to the look is asked for plainly or not shown.
+enum class Kind { Words, Switch, Percent };
 
 struct Choice {
     const char* key;
@@ -31,6 +32,8 @@ const Choice choices[] = {
     {"rumble",      &rumbleOn,      Kind::Words,    "on",     "off"},
     {"field",       &squareField,   Kind::Words,    "square", "stretch"},
     {"volume",      &soundVolume,   Kind::Percent,  nullptr,  nullptr},
+    {"glow",        &glowOn,        Kind::Switch,   "on",     "off"},
+    {"score",       &showScore,     Kind::Switch,   "on",     "off"},
 };
 
 // The file's lines as the load found them, without their line ends.
@@ -85,6 +88,10 @@ void apply_line(const std::string& line)
         // A volume that cannot be read means the full volume.
         const LONG percent = percent_of(value);
         *choice->value = percent >= 0 ? percent : 100;
+        return;
+    }
+    if (choice->kind == Kind::Switch) {
+        *choice->value = value == choice->one ? 1 : 0;
         return;
     }
     if (value == choice->one) *choice->value = 1;

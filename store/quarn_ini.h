@@ -16,9 +16,10 @@ extern bool keepQuarnIni;
 // fullScreenOn and rumbleOn, field= (square or stretch) into squareField
 // and volume= (0 to 100) into soundVolume; a missing key, another value or a
 // missing file leaves the start value, and a volume that is not a whole
-// number from 0 to 100 means 100. Every line is remembered for the next
-// save, those of other keys and any text as they are. Called once while the main window
-// is created, after the settings file.
+// number from 0 to 100 means 100. glow= and score= (on or off) go into
+// glowOn and showScore, and any value but on means off. Every line is
+// remembered for the next save, those of other keys and any text as they
+// are. Called once while the main window is created, after the settings file.
 void load_quarn_ini();
 // Replaces the file: the lines the load found, with the choices' keys set to
 // the current choices (added at the end where the file had none). The file

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +29,14 @@
 #include "app/menu_items.h"
 #include "app/name_dialog.h"
 #include "app/replay_watching.h"
+#include "app/score_display.h"
 #include "app/shell.h"
 #include "controls/bindings.h"
 #include "controls/mouse.h"
 #include "controls/port_joystick.h"
 #include "objects/lists.h"
 #include "objects/random.h"
+#include "objects/shapes.h"
 #include "play/level.h"
 #include "play/ship.h"
 #include "play/state.h"
@@ -42,6 +45,7 @@
 #include "store/hiscores.h"
 #include "store/replay_file.h"
 #include "store/settings.h"
+#include "tests/app/score_pels.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/keys.h"
@@ -256,6 +260,7 @@ protected:
             clockTick = static_cast<int>(ticks.size());
             tick();
             ticks.push_back(world_dump());
+            if (eachTick) eachTick();
             if (gameOver != 0 && !ended) {
                 ended = true;
                 gameOverAt = ticks.size() - 1;
@@ -299,6 +304,7 @@ protected:
             if (ticks.size() == 160) command(ID_LANGUAGE_FIRST + 3);
             tick();
             ticks.push_back(world_dump());
+            if (eachTick) eachTick();
             watchedPace.push_back(pacedTickMs);
             pump_messages();
         }
@@ -315,6 +321,8 @@ protected:
     std::size_t resumeTick = maxTicks;
     std::size_t gameOverAt = 0;  // the tick of the recorded game's game over
     std::vector<ULONG> watchedPace;
+    // Called after every tick of record_game and watch_game, when set.
+    std::function<void()> eachTick;
 
     SDL_Joystick* stick = nullptr;
     unsigned held = 0;
@@ -778,6 +786,94 @@ TEST_F(WithAReplay, TheLabelShowsAtTheTopOutsideTheGamesLists)
     EXPECT_GT(label_pels(), 100);
     end_replay();
     stop_frame_timer();
+}
+
+namespace {
+
+// The line the score display is to show, in English or Dutch.
+std::string score_line()
+{
+    const char* format = language == 2 ? "score %05d  levens %d  niveau %02d" : "score %05d  lives %d  level %02d";
+    char line[64];
+    std::snprintf(line, sizeof line, format, static_cast<int>(score), static_cast<int>(lives), static_cast<int>(level));
+    return line;
+}
+
+// A shot whose tip lies on the middle of the ship, as the ship was drawn.
+void shoot_at_ship()
+{
+    GameObject* shot = create_object(TYPE_SHOT, playerShip->x - 26, playerShip->y, 0, 0.0f, DRAW_POLYLINE, 20,
+                                     CLR_PINK, shotShape, 2);
+    add_list(shot, &worldList);
+}
+
+}  // namespace
+
+// A played game with Show Score on: after each kill, the lost life, the
+// language change and the level change the display shows the new line, it
+// is gone from the tick the game is over, and the title shows none of it.
+TEST_F(WatchReplayTest, TheScoreDisplayFollowsKillsALostLifeAndTheLevel)
+{
+    command(ID_SHOW_SCORE);
+    ASSERT_EQ(showScore, 1);
+    std::string last;
+    int kills = 0, shownAfterLostLife = 0, levels = 0;
+    bool shot = false;
+    eachTick = [&] {
+        if (gameState != STATE_PLAYING || gameOver != 0) {
+            ASSERT_EQ(display_pels(), 0u) << "state " << gameState << ", game over " << gameOver;
+            return;
+        }
+        const std::string line = score_line();
+        if (line != last) {
+            ASSERT_TRUE(display_shows(line)) << "score " << score << " lives " << lives << " level " << level;
+            kills += last.rfind("score ", 0) == 0 && line.substr(0, 11) != last.substr(0, 11);
+            shownAfterLostLife += lives == 2;
+            levels += level == 2 && last.find("level 02") == std::string::npos &&
+                      last.find("niveau 02") == std::string::npos;
+            last = line;
+        }
+        // As the second level begins, a shot takes a life.
+        if (!shot && level == 2 && stateTimer == 0 && playerShip != nullptr) {
+            shoot_at_ship();
+            shot = true;
+        }
+    };
+    record_game();
+    eachTick = nullptr;
+    EXPECT_GE(kills, 2) << "levels " << level << " lives " << lives;
+    EXPECT_GE(shownAfterLostLife, 1) << "the lost life was never shown";
+    EXPECT_EQ(levels, 1);
+    tick(5);
+    EXPECT_EQ(gameState, STATE_TITLE);
+    EXPECT_EQ(display_pels(), 0u);
+}
+
+// A game recorded without the display plays back tick by tick the same with
+// it: the display only reads the game. While the replay runs it stands
+// clear of the replay's label, above it and to its left.
+TEST_F(WatchReplayTest, TheScoreDisplayChangesNothingInAGameAndKeepsClearOfTheLabel)
+{
+    const std::vector<std::string> played = record_game();
+    ASSERT_EQ(gameState, STATE_TITLE);
+    tick();
+    command(ID_SHOW_SCORE);
+    int seen = 0;
+    eachTick = [&] {
+        if (gameState != STATE_PLAYING || gameOver != 0 || stateTimer != 0 || seen >= 20) return;
+        const RECTL label = colour_box(0x808080, 1800);
+        const RECTL display = colour_box(0x008080, 1800);
+        ASSERT_GT(label.xRight, 0);
+        ASSERT_GT(display.xRight, 0);
+        EXPECT_LT(display.xRight, label.xLeft) << "left of the label";
+        ++seen;
+    };
+    const std::vector<std::string> watched = watch_game();
+    eachTick = nullptr;
+    expect_same_ticks(watched, played);
+    EXPECT_EQ(seen, 20);
+    EXPECT_EQ(gameState, STATE_TITLE);
+    EXPECT_EQ(display_pels(), 0u);
 }
 
 TEST_F(WithAReplay, AReplayLeavesThePointerToThePlayer)

@@ -42,6 +42,7 @@ const std::vector<Global> globals = {
     GLOBAL(mouseInputState), GLOBAL(mouseActionState), GLOBAL(joystickActionState), GLOBAL(hiScores),
     GLOBAL(enteredName), GLOBAL(clientWidth), GLOBAL(clientHeight), GLOBAL(keepHiscoreFile),
     GLOBAL(keepSettingsFile), GLOBAL(soundOn), GLOBAL(fullScreenOn), GLOBAL(rumbleOn), GLOBAL(squareField), GLOBAL(keepQuarnIni),
+    GLOBAL(glowOn), GLOBAL(showScore),
 };
 
 // Compares every global before and after the reset; the names of those that

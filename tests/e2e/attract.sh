@@ -58,7 +58,7 @@ same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_GERMAN" ||
 same_hex "$(hex_of "$WORK_DIR/Hiscore.bin")" "$HISCORES_DEFAULT" || fail "Hiscore.bin changed at exit"
 files=$(ls -A "$WORK_DIR" | grep -v -e '\.png$' -e '^out\.log$' | tr '\n' ' ')
 [ "$files" = "Daruzov2.cfg Hiscore.bin Quarn.ini " ] || fail "the game left $files"
-[ "$(cat "$WORK_DIR/Quarn.ini")" = "$(printf 'sound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100')" ] ||
+[ "$(cat "$WORK_DIR/Quarn.ini")" = "$(printf 'sound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\nglow=off\nscore=off')" ] ||
     fail "Quarn.ini holds $(cat "$WORK_DIR/Quarn.ini")"
 
 # The next start in the same directory is in German.

@@ -13,7 +13,9 @@ menu_reads() {
     find_popup || return 1
     import -window "$POPUP" "$WORK_DIR/options$1.png" 2>/dev/null || return 1
     /usr/bin/convert "$WORK_DIR/options$1.png" -resize 300% -colorspace Gray "$WORK_DIR/options$1-big.png"
-    TEXT=$(tesseract "$WORK_DIR/options$1-big.png" - 2>/dev/null)
+    # One block of text: each item's row is read as one line, its shortcut
+    # beside its text, however many items stand without a shortcut.
+    TEXT=$(tesseract "$WORK_DIR/options$1-big.png" - --psm 6 2>/dev/null)
     # The digit 1 of the menu font reads as 1 or l.
     echo "$TEXT" | grep -Eq "^${labels[$1]} +F[1lI]{2}$"
 }

@@ -50,7 +50,7 @@ no_temporary "after the first copy's exit"
 [ "$(names_in_table)" = "Alpha Bravo " ] || fail "Hiscore.bin holds the games of '$(names_in_table)'"
 [ "$(stat -c %s "$WORK_DIR/Hiscore.bin")" -eq 200 ] || fail "Hiscore.bin is not 200 bytes"
 same_hex "$(hex_of "$WORK_DIR/Daruzov2.cfg")" "$SETTINGS_DEFAULT" || fail "Daruzov2.cfg is not the copies' settings"
-[ "$(sort "$WORK_DIR/Quarn.ini" | tr '\n' ' ')" = "field=square fullscreen=off rumble=on sound=on volume=100 " ] ||
+[ "$(sort "$WORK_DIR/Quarn.ini" | tr '\n' ' ')" = "field=square fullscreen=off glow=off rumble=on score=off sound=on volume=100 " ] ||
     fail "Quarn.ini holds $(cat "$WORK_DIR/Quarn.ini")"
 [ "$(head -c 8 "$WORK_DIR/Replay.bin")" = "QuarnRpl" ] || fail "no best game in Replay.bin"
 pass

@@ -26,6 +26,8 @@ std::string text_of(const char* name)
     return std::string(bytes.begin(), bytes.end());
 }
 
+std::vector<std::string> lines_of(const std::string& text);
+
 }  // namespace
 
 TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
@@ -37,38 +39,38 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
     };
     const Case cases[] = {
         // No file: the start values, written in a fixed order.
-        {nullptr, 1, 0, 1, 1, 100, "sound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\n"},
+        {nullptr, 1, 0, 1, 1, 100, "sound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\nglow=off\nscore=off\n"},
         {"sound=off\nfullscreen=on\nrumble=off\nfield=stretch\nvolume=35\n", 0, 1, 0, 0, 35,
-         "sound=off\nfullscreen=on\nrumble=off\nfield=stretch\nvolume=35\n"},
+         "sound=off\nfullscreen=on\nrumble=off\nfield=stretch\nvolume=35\nglow=off\nscore=off\n"},
         // Other lines and keys stay where they were; missing keys follow them.
         {"# mine\nzoom=3\nfullscreen=on", 1, 1, 1, 1, 100,
-         "# mine\nzoom=3\nfullscreen=on\nsound=on\nrumble=on\nfield=square\nvolume=100\n"},
+         "# mine\nzoom=3\nfullscreen=on\nsound=on\nrumble=on\nfield=square\nvolume=100\nglow=off\nscore=off\n"},
         // Blanks around key and value, and Windows line ends, are read; the
         // line is written back plainly.
         {" sound = off \r\nx=y\r\n field = stretch\r\n volume = 0 \r\n", 0, 0, 1, 0, 0,
-         "sound=off\nx=y\r\nfield=stretch\nvolume=0\nfullscreen=off\nrumble=on\n"},
+         "sound=off\nx=y\r\nfield=stretch\nvolume=0\nfullscreen=off\nrumble=on\nglow=off\nscore=off\n"},
         // A value that is not one of the key's two leaves the start value.
         {"sound=loud\nrumble=0\nfullscreen=ON\nfield=off\n", 1, 0, 1, 1, 100,
-         "sound=on\nrumble=on\nfullscreen=off\nfield=square\nvolume=100\n"},
+         "sound=on\nrumble=on\nfullscreen=off\nfield=square\nvolume=100\nglow=off\nscore=off\n"},
         {"field=Stretch\nsound=square\n", 1, 0, 1, 1, 100,
-         "field=square\nsound=on\nfullscreen=off\nrumble=on\nvolume=100\n"},
-        {"field=square\n", 1, 0, 1, 1, 100, "field=square\nsound=on\nfullscreen=off\nrumble=on\nvolume=100\n"},
+         "field=square\nsound=on\nfullscreen=off\nrumble=on\nvolume=100\nglow=off\nscore=off\n"},
+        {"field=square\n", 1, 0, 1, 1, 100, "field=square\nsound=on\nfullscreen=off\nrumble=on\nvolume=100\nglow=off\nscore=off\n"},
         // A volume that is not a whole number from 0 to 100 means 100.
-        {"volume=101\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
-        {"volume=-5\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
-        {"volume=40%\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
-        {"volume=loud\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
-        {"volume=\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+        {"volume=101\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
+        {"volume=-5\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
+        {"volume=40%\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
+        {"volume=loud\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
+        {"volume=\n", 1, 0, 1, 1, 100, "volume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
         {"volume=40\nvolume=0050\n", 1, 0, 1, 1, 100,
-         "volume=100\nvolume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+         "volume=100\nvolume=100\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
         {"volume=40\nvolume=7\n", 1, 0, 1, 1, 7,
-         "volume=7\nvolume=7\nsound=on\nfullscreen=off\nrumble=on\nfield=square\n"},
+         "volume=7\nvolume=7\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nglow=off\nscore=off\n"},
         // Keys are whole words; the last of two lines counts.
         {"sounds=off\nsound=off\nsound=on\n", 1, 0, 1, 1, 100,
-         "sounds=off\nsound=on\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\n"},
+         "sounds=off\nsound=on\nsound=on\nfullscreen=off\nrumble=on\nfield=square\nvolume=100\nglow=off\nscore=off\n"},
         // Text that is no key=value line at all is kept as it is.
         {"\x01\x02 binary\xff\n\nrumble=off\n", 1, 0, 0, 1, 100,
-         "\x01\x02 binary\xff\n\nrumble=off\nsound=on\nfullscreen=off\nfield=square\nvolume=100\n"},
+         "\x01\x02 binary\xff\n\nrumble=off\nsound=on\nfullscreen=off\nfield=square\nvolume=100\nglow=off\nscore=off\n"},
     };
     for (const Case& c : cases) {
         reset_start_values();
@@ -86,6 +88,46 @@ TEST_F(StoreTest, QuarnIniReadsItsChoicesAndKeepsEveryOtherLine)
     }
 }
 
+// Glow and Show Score are on only when their line says on: every other
+// value, even after a line that said on, turns them off.
+TEST_F(StoreTest, QuarnIniGlowAndScoreAreOnOnlyWhenTheFileSaysOn)
+{
+    struct Case {
+        const char* stored;
+        LONG glow, score;
+        const char* saved;  // the two lines as the next save writes them
+    };
+    const Case cases[] = {
+        {nullptr,                        0, 0, "glow=off\nscore=off\n"},
+        {"glow=on\nscore=on\n",          1, 1, "glow=on\nscore=on\n"},
+        {" glow = on \r\nscore=off\n",   1, 0, "glow=on\nscore=off\n"},
+        {"score=on\nglow=off\n",         0, 1, "score=on\nglow=off\n"},
+        {"glow=ON\nscore=yes\n",         0, 0, "glow=off\nscore=off\n"},
+        {"glow=on\nglow=bright\n",       0, 0, "glow=off\nglow=off\nscore=off\n"},
+        {"score=on\nscore=\n",           0, 0, "score=off\nscore=off\nglow=off\n"},
+        {"glow=1\nscore=on please\n",    0, 0, "glow=off\nscore=off\n"},
+    };
+    for (const Case& c : cases) {
+        reset_start_values();
+        std::remove(QUARN_INI_FILE);
+        if (c.stored) put_file(QUARN_INI_FILE, bytes_of(c.stored));
+        load_quarn_ini();
+        const std::string what = c.stored ? c.stored : "(no file)";
+        EXPECT_EQ(glowOn, c.glow) << what;
+        EXPECT_EQ(showScore, c.score) << what;
+        save_quarn_ini();
+        std::string ours;
+        for (const std::string& line : lines_of(text_of(QUARN_INI_FILE)))
+            if (line.rfind("glow=", 0) == 0 || line.rfind("score=", 0) == 0) ours += line + "\n";
+        EXPECT_EQ(ours, c.saved) << what;
+        // The next start reads back what was saved.
+        reset_start_values();
+        load_quarn_ini();
+        EXPECT_EQ(glowOn, c.glow) << what;
+        EXPECT_EQ(showScore, c.score) << what;
+    }
+}
+
 TEST_F(StoreTest, QuarnIniSavesTheChoicesAsTheyAreNow)
 {
     put_file(QUARN_INI_FILE, bytes_of("zoom=3\nsound=on\nvolume=3\n"));
@@ -94,7 +136,7 @@ TEST_F(StoreTest, QuarnIniSavesTheChoicesAsTheyAreNow)
     fullScreenOn = 1;
     squareField = 0;
     save_quarn_ini();
-    EXPECT_EQ(text_of(QUARN_INI_FILE), "zoom=3\nsound=off\nvolume=3\nfullscreen=on\nrumble=on\nfield=stretch\n");
+    EXPECT_EQ(text_of(QUARN_INI_FILE), "zoom=3\nsound=off\nvolume=3\nfullscreen=on\nrumble=on\nfield=stretch\nglow=off\nscore=off\n");
     // The next start reads them back, and the one after it still.
     for (int start = 0; start < 2; ++start) {
         reset_start_values();
@@ -139,7 +181,7 @@ std::vector<std::string> lines_of(const std::string& text)
 
 bool is_choice(const std::string& line)
 {
-    for (const char* key : {"sound=", "fullscreen=", "rumble=", "field=", "volume="})
+    for (const char* key : {"sound=", "fullscreen=", "rumble=", "field=", "volume=", "glow=", "score="})
         if (line.rfind(key, 0) == 0) return true;
     return false;
 }
