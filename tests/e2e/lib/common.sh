@@ -111,9 +111,9 @@ start_game() {
 start_game_in_work_dir() {
     (cd "$WORK_DIR" && exec "$QUARN") >> "$WORK_DIR/out.log" 2>&1 &
     GAME_PID=$!
-    WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarn Blitzvane$' | head -1) ||
+    wait_until 200 window_found --onlyvisible --name '^Quarn Blitzvane$' ||
         fail "no visible window titled Quarn Blitzvane"
-    [ -n "$WID" ] || fail "no window id"
+    WID=$FOUND
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
     sleep 0.5
 }
@@ -177,15 +177,21 @@ play_and_enter_name() {
     expect_gone "New Hi-Score!"
 }
 
-# find_dialog TITLE: waits 10 s at most for a visible window of that title;
-# sets DLG. Each try is a search of its own: a window that goes away while
-# xdotool walks the tree (a menu closing) ends that search with an X error.
-find_dialog() {
-    wait_until 100 dialog_shown "$1" || fail "no visible window titled $1"
+# window_found SEARCH...: whether xdotool's search with those arguments
+# finds a window; sets FOUND to the first. Waits are made of such searches,
+# each a search of its own, rather than of one search that waits: a window
+# that goes away while xdotool walks the tree (a menu closing, a window the
+# toolkit makes at start) ends a search with an X error and nothing found.
+window_found() {
+    FOUND=$(xdotool search "$@" 2>/dev/null | head -1)
+    [ -n "$FOUND" ]
 }
-dialog_shown() {
-    DLG=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$DLG" ]
+
+# find_dialog TITLE: waits 10 s at most for a visible window of that title;
+# sets DLG.
+find_dialog() {
+    wait_until 100 window_found --onlyvisible --name "^$1\$" || fail "no visible window titled $1"
+    DLG=$FOUND
 }
 
 # expect_gone TITLE: the window of that title is no longer shown within 5 s.
@@ -455,16 +461,16 @@ same_hex() {
 # the window of each; sets PIDS and WIDS. Their output goes to copies.log in
 # the scratch folder.
 start_copies() {
-    local pid wid
+    local pid
     PIDS=() WIDS=()
     for _ in $(seq "$1"); do
         (cd "$WORK_DIR" && exec "$QUARN") >> "$SCRATCH/copies.log" 2>&1 &
         PIDS+=($!)
     done
     for pid in "${PIDS[@]}"; do
-        wid=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Quarn Blitzvane$' |
-            head -1) || fail "no window of copy $pid"
-        WIDS+=("$wid")
+        wait_until 600 window_found --all --onlyvisible --pid "$pid" --name '^Quarn Blitzvane$' ||
+            fail "no window of copy $pid"
+        WIDS+=("$FOUND")
     done
 }
 
