@@ -41,6 +41,8 @@ clean_up() {
 
 fail() {
     echo "FAIL: $*"
+    # What the game said, which often tells why.
+    [ -n "${WORK_DIR:-}" ] && [ -s "$WORK_DIR/out.log" ] && tail -n 20 "$WORK_DIR/out.log" | sed 's/^/game: /'
     clean_up
     echo "0 passed, 1 failed"
     exit 1
