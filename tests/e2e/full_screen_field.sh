@@ -57,7 +57,10 @@ while [ $((SECONDS - started)) -lt "$SECONDS_OF_PLAY" ] || [ "$samples" -lt 5 ];
     # A new game whenever none runs (Ctrl+N does nothing during one).
     key ctrl+n
     xdotool keydown space keydown Left keydown Up
-    sleep 3
+    # A sample a second: rocks cross the edges of the field only now and
+    # then, and a minute of samples three seconds apart once missed both
+    # edges by a few pels.
+    sleep 1
     import -window root "$shot" 2>/dev/null || fail "no screenshot of the screen"
     samples=$((samples + 1))
     level=$(beside_level)

@@ -41,8 +41,11 @@ clean_up() {
 
 fail() {
     echo "FAIL: $*"
-    # What the game said, which often tells why.
-    [ -n "${WORK_DIR:-}" ] && [ -s "$WORK_DIR/out.log" ] && tail -n 20 "$WORK_DIR/out.log" | sed 's/^/game: /'
+    # What the game, or its copies, said: that often tells why.
+    local log
+    for log in "${WORK_DIR:-.}/out.log" "${SCRATCH:-.}/copies.log"; do
+        [ -s "$log" ] && tail -n 20 "$log" | sed 's/^/game: /'
+    done
     clean_up
     echo "0 passed, 1 failed"
     exit 1
@@ -113,7 +116,7 @@ start_game() {
 start_game_in_work_dir() {
     (cd "$WORK_DIR" && exec "$QUARN") >> "$WORK_DIR/out.log" 2>&1 &
     GAME_PID=$!
-    wait_until 200 window_found --onlyvisible --name '^Quarn Blitzvane$' ||
+    find_window 20 --onlyvisible --name '^Quarn Blitzvane$' ||
         fail "no visible window titled Quarn Blitzvane"
     WID=$FOUND
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
@@ -179,20 +182,28 @@ play_and_enter_name() {
     expect_gone "New Hi-Score!"
 }
 
-# window_found SEARCH...: whether xdotool's search with those arguments
-# finds a window; sets FOUND to the first. Waits are made of such searches,
-# each a search of its own, rather than of one search that waits: a window
-# that goes away while xdotool walks the tree (a menu closing, a window the
-# toolkit makes at start) ends a search with an X error and nothing found.
-window_found() {
-    FOUND=$(xdotool search "$@" 2>/dev/null | head -1)
+# find_window SECONDS SEARCH...: waits that long at most for xdotool's
+# search with those arguments to find a window; sets FOUND to the first. A
+# search that waits holds one connection to the X server (a new connection
+# for every try, ten a second, makes the server refuse other clients' now and
+# then); a window that goes away while xdotool walks the tree (a menu
+# closing, a window the toolkit makes at start) ends that search with an X
+# error and nothing found, and then it searches again.
+find_window() {
+    local until=$((SECONDS + $1))
+    shift
+    FOUND=""
+    while [ -z "$FOUND" ] && [ $SECONDS -lt $until ]; do
+        FOUND=$(timeout $((until - SECONDS)) xdotool search --sync "$@" 2>/dev/null | head -1)
+        [ -n "$FOUND" ] || sleep 0.2
+    done
     [ -n "$FOUND" ]
 }
 
 # find_dialog TITLE: waits 10 s at most for a visible window of that title;
 # sets DLG.
 find_dialog() {
-    wait_until 100 window_found --onlyvisible --name "^$1\$" || fail "no visible window titled $1"
+    find_window 10 --onlyvisible --name "^$1\$" || fail "no visible window titled $1"
     DLG=$FOUND
 }
 
@@ -470,7 +481,7 @@ start_copies() {
         PIDS+=($!)
     done
     for pid in "${PIDS[@]}"; do
-        wait_until 600 window_found --all --onlyvisible --pid "$pid" --name '^Quarn Blitzvane$' ||
+        find_window 60 --all --onlyvisible --pid "$pid" --name '^Quarn Blitzvane$' ||
             fail "no window of copy $pid"
         WIDS+=("$FOUND")
     done
