@@ -152,8 +152,8 @@ bool pulse_open(Mixer& mixer, int rate)
         disconnect();
         return false;
     }
-    const pa_sample_spec spec = {PA_SAMPLE_S16NE, static_cast<uint32_t>(rate), channels};
-    output.stream = pa_stream_new(output.context, "Sound effects", &spec, nullptr);
+    const pa_sample_spec format = {PA_SAMPLE_S16NE, static_cast<uint32_t>(rate), channels};
+    output.stream = pa_stream_new(output.context, "Sound effects", &format, nullptr);
     pa_buffer_attr attributes;
     attributes.maxlength = static_cast<uint32_t>(-1);
     attributes.tlength = bytes_of(queuedMs, rate);

@@ -50,20 +50,6 @@ usual_window() {
     [ "$(outer_place)" = "$placement" ]
 }
 
-# The window as it stands once the window manager has done with it: the
-# same state twice in a row (or the last one seen after 10 s).
-settled_state() {
-    local last now tries=0
-    now=$(window_state)
-    until [ "$now" = "$last" ] || [ $tries -ge 33 ]; do
-        sleep 0.3
-        last=$now
-        now=$(window_state)
-        tries=$((tries + 1))
-    done
-    echo "$now"
-}
-
 # expect_full WHAT: full screen, and within 3 s no menu bar at the top of
 # the screen.
 expect_full() {
@@ -92,7 +78,7 @@ rm -rf "$WORK_DIR"
 
 start_window_manager
 start_game
-normal=$(settled_state)
+normal=$(settled window_state)
 placement="$(((SCREEN_W - 1024) / 2)),$(((SCREEN_H - 768) / 2)) 1024x768"
 case "$normal" in *FULLSCREEN*) fail "the game starts in full screen" ;; esac
 

@@ -26,20 +26,6 @@ window_state() {
     echo "$FRAME_X,$FRAME_Y ${FRAME_W}x$FRAME_H $(xprop -id "$WID" _NET_WM_STATE | sed 's/^.*= *//')"
 }
 
-# The same state twice in a row a moment apart (or the last one after 10 s):
-# the window as the window manager has settled it.
-settled_state() {
-    local last now tries=0
-    now=$(window_state)
-    until [ "$now" = "$last" ] || [ $tries -ge 33 ]; do
-        sleep 0.3
-        last=$now
-        now=$(window_state)
-        tries=$((tries + 1))
-    done
-    echo "$now"
-}
-
 state_is() {
     [ "$(window_state)" = "$1" ]
 }
@@ -79,7 +65,7 @@ expect_window() {
     wait_until 30 menu_shown "$WID" || fail "$1: no menu bar in the window"
 }
 
-normal=$(settled_state)
+normal=$(settled window_state)
 case "$normal" in *FULLSCREEN* | *MAXIMIZED*) fail "the game starts as '$normal'" ;; esac
 
 # --- The pointer over the full-screen game.
@@ -108,7 +94,7 @@ key F11
 expect_window "F11 again"
 wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz
 wait_until 50 eval '[[ "$(window_state)" == *MAXIMIZED_HORZ* ]]' || fail "wmctrl does not maximise the game"
-maximised=$(settled_state)
+maximised=$(settled window_state)
 key F11
 expect_full "F11 when maximised"
 key F11

@@ -182,6 +182,21 @@ play_and_enter_name() {
     expect_gone "New Hi-Score!"
 }
 
+# settled READER: what READER prints once it prints the same twice in a row
+# 0.3 s apart (or the last it printed after 10 s): the window as the window
+# manager has settled it.
+settled() {
+    local last now tries=0
+    now=$("$1")
+    until [ "$now" = "$last" ] || [ $tries -ge 33 ]; do
+        sleep 0.3
+        last=$now
+        now=$("$1")
+        tries=$((tries + 1))
+    done
+    echo "$now"
+}
+
 # find_window SECONDS SEARCH...: waits that long at most for xdotool's
 # search with those arguments to find a window; sets FOUND to the first. A
 # search that waits holds one connection to the X server (a new connection
