@@ -49,5 +49,5 @@ refused_put() {
 refused_put x11-shm
 QUARN_PRESENT=x11-put refused_put x11-put
 
-QUARN_DEPTH16=1 xvfb-run -a -s "-screen 0 1024x768x16" bash "$0" "$QUARN" "$XCLOSE"
+QUARN_DEPTH16=1 xvfb-run -a -s "-screen 0 1024x768x16 -noreset" bash "$0" "$QUARN" "$XCLOSE"
 exit $?

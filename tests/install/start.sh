@@ -7,7 +7,7 @@
 # Argument: the build folder.
 set -uo pipefail
 if [ -z "${QUARN_IN_XVFB:-}" ]; then
-    QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 install_build "$1"

@@ -17,9 +17,12 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # There, every temporary folder the script and its tools make lies in one
 # scratch folder of its own (TMPDIR), which goes at the script's exit with
 # every process the script started, whether it passed, failed or broke off.
+# The server never resets: one that does, each time its last client leaves
+# (a game that exits, an xdotool call), refuses or drops whoever connects in
+# that moment, and a game that cannot connect ends at once.
 in_xvfb() {
     if [ -z "${QUARN_IN_XVFB:-}" ]; then
-        QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24" bash "$0" "$QUARN" "$XCLOSE"
+        QUARN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24 -noreset" bash "$0" "$QUARN" "$XCLOSE"
     fi
     SCRATCH=$(mktemp -d)
     export TMPDIR=$SCRATCH
@@ -150,6 +153,7 @@ start_with_empty_table() {
 # most 100 s in all. Sets DLG to the name dialog, empty when none came.
 play_until_name_dialog() {
     DLG=""
+    ATTEMPTS=""  # how each game went, for the message when none asked for a name
     local started=$SECONDS attempt
     window_geometry
     while [ -z "$DLG" ] && [ $((SECONDS - started)) -lt 100 ]; do
@@ -162,9 +166,10 @@ play_until_name_dialog() {
             DLG=$(xdotool search --onlyvisible --name '^New Hi-Score!$' 2>/dev/null | head -1)
             [ -n "$DLG" ] && break
             screenshot "$WORK_DIR/playing.png"
-            title_alone "$WORK_DIR/playing.png" && break
+            title_alone "$WORK_DIR/playing.png" && { ATTEMPTS+=" title-after-$((SECONDS - attempt))s"; break; }
             sleep 0.5
         done
+        [ -z "$DLG" ] && [ $((SECONDS - attempt)) -ge 30 ] && ATTEMPTS+=" ran-on-30s"
         xdotool keyup Up keyup Left keyup space
     done
 }
@@ -173,7 +178,7 @@ play_until_name_dialog() {
 # name dialog comes, and enters NAME there; the dialog is gone afterwards.
 play_and_enter_name() {
     play_until_name_dialog
-    [ -n "$DLG" ] || fail "no name dialog after the game"
+    [ -n "$DLG" ] || fail "no name dialog after the game (games:$ATTEMPTS)"
     xdotool windowfocus --sync "$DLG" 2>/dev/null || true
     sleep 0.3
     # Space, Left and Up were held as the dialog opened: they type nothing.
