@@ -4,6 +4,7 @@
 // ends.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/menu_items.h"
 #include "app/score_display.h"
 #include "app/shell.h"
+#include "play/level.h"
 #include "play/state.h"
 #include "store/quarn_ini.h"
 #include "tests/app/score_pels.h"
@@ -28,11 +30,23 @@ protected:
     }
     void SetUp() override
     {
+        // Every run the same levels: rocks that cross the display at the
+        // moment a test counts its pels would take some away.
+        savedClock = levelClock;
+        levelClock = [] { return std::time_t{1}; };
         ShellTest::SetUp();
         // The test gives every tick itself.
         stop_frame_timer();
         backgroundRun = 1;
     }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        levelClock = savedClock;
+    }
+
+private:
+    std::time_t (*savedClock)() = nullptr;
 };
 
 constexpr const char* firstLine = "score 00000  lives 3  level 01";

@@ -42,8 +42,14 @@ grep -q 'libQt6WaylandClient' "/proc/$GAME_PID/maps" || fail "the game has not l
 # title bar, and the ship fires pink shots while Space is held.
 below_top=$(echo "${WIN_W}x$((WIN_H - 150))+0+150")
 wait_for_colour "no blue title" 0000FF "$below_top"
-key ctrl+n
-wait_for_colour "no red ship after Ctrl+N" FF0000 "$below_top"
+# Weston hands the keys to the game's window only once it has given that
+# window the keyboard, which on a loaded machine may come a while after the
+# window shows: Ctrl+N again until a game runs (in a game it does nothing).
+game_started() {
+    key ctrl+n
+    wait_until 30 shows_colour FF0000 "$below_top"
+}
+wait_until 4 game_started || fail "no red ship after Ctrl+N"
 wait_for_colour "no yellow level message" FFFF00 "$below_top"
 xdotool keydown space
 wait_for_colour "no pink shots while Space is held" FF00FF "$below_top"
