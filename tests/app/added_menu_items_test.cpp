@@ -3,11 +3,6 @@
 // what choosing them changes, shows and saves.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
-#include <QWindow>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -21,7 +16,6 @@
 #include "app/shell.h"
 #include "pm/gpi/glow.h"
 #include "pm/gpi/testing.h"
-#include "pm/win/window_table.h"
 #include "store/quarn_ini.h"
 #include "tests/app/shell_fixture.h"
 
@@ -55,17 +49,6 @@ char mnemonic_of(const std::string& text)
     const std::size_t tilde = text.find('~');
     if (tilde == std::string::npos || tilde + 1 >= text.size()) return 0;
     return static_cast<char>(std::tolower(static_cast<unsigned char>(text[tilde + 1])));
-}
-
-// A key pressed and released on the main window, as the toolkit delivers it.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    QWindow* window = window_slot(frameWindow)->widget->windowHandle();
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(window, &down);
-    QApplication::sendEvent(window, &up);
-    pump_messages();
 }
 
 // Pels of the client whose shown colour is not the surface's; the largest
@@ -225,7 +208,7 @@ TEST_F(AddedItems, GlowAndShowScoreFlipTheirChoiceAndSaveIt)
     };
     for (const Step& step : steps) {
         if (step.key)
-            press(Qt::Key_G, Qt::ControlModifier, "\x07");
+            press_key(Qt::Key_G, Qt::ControlModifier, "\x07");
         else
             command(step.item);
         const std::string what = std::to_string(step.item) + (step.key ? " by Ctrl+G" : "");

@@ -55,17 +55,6 @@ LONG screen_height()
     return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
 }
 
-// A key pressed and released on the main window, as the toolkit delivers it.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
-{
-    QWindow* window = window_slot(frameWindow)->widget->windowHandle();
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(window, &down);
-    QApplication::sendEvent(window, &up);
-    pump_messages();
-}
-
 bool ini_holds(const std::string& line)
 {
     const auto bytes = file_bytes(QUARN_INI_FILE);
@@ -115,21 +104,21 @@ protected:
 TEST_F(FullScreenCommand, F11AndAltEnterToggleItAndTheOtherKeysStillWork)
 {
     const SWP frame = window_pos(frameWindow);
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     EXPECT_EQ(fullScreenOn, 1);
     EXPECT_TRUE(PmQueryFullScreen(frameWindow));
     EXPECT_TRUE(item_checked(ID_FULL_SCREEN));
     EXPECT_TRUE(ini_holds("fullscreen=on"));
 
-    press(Qt::Key_N, Qt::ControlModifier, "\x0e");
+    press_key(Qt::Key_N, Qt::ControlModifier, "\x0e");
     EXPECT_EQ(gameState, STATE_PLAYING);
     // The game runs on across the change: the client keeps the keyboard.
-    press(Qt::Key_F11, Qt::NoModifier);
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     EXPECT_EQ(paused, 0);
     EXPECT_TRUE(PmQueryFullScreen(frameWindow));
 
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     EXPECT_EQ(fullScreenOn, 0);
     EXPECT_FALSE(PmQueryFullScreen(frameWindow));
     EXPECT_FALSE(item_checked(ID_FULL_SCREEN));
@@ -137,9 +126,9 @@ TEST_F(FullScreenCommand, F11AndAltEnterToggleItAndTheOtherKeysStillWork)
     expect_same_place(window_pos(frameWindow), frame);
 
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-        press(enter, Qt::AltModifier, "\r");
+        press_key(enter, Qt::AltModifier, "\r");
         EXPECT_TRUE(PmQueryFullScreen(frameWindow)) << enter;
-        press(enter, Qt::AltModifier, "\r");
+        press_key(enter, Qt::AltModifier, "\r");
         EXPECT_FALSE(PmQueryFullScreen(frameWindow)) << enter;
     }
 }
@@ -220,7 +209,7 @@ TEST_F(FullScreenStart, FullscreenOnStartsInItAndLeavingGivesTheCentredWindow)
 // window is now.
 TEST_F(FullScreenCommand, TheWindowManagersOwnFullScreenIsTheGamesToo)
 {
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     ASSERT_TRUE(PmQueryFullScreen(frameWindow));
     main_window()->setWindowStates(Qt::WindowNoState);
     pump_messages();
@@ -228,10 +217,10 @@ TEST_F(FullScreenCommand, TheWindowManagersOwnFullScreenIsTheGamesToo)
     EXPECT_EQ(fullScreenOn, 0);
     EXPECT_FALSE(item_checked(ID_FULL_SCREEN));
     EXPECT_TRUE(ini_holds("fullscreen=off"));
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     EXPECT_TRUE(PmQueryFullScreen(frameWindow)) << "F11 after the window manager's end";
     EXPECT_EQ(fullScreenOn, 1);
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     ASSERT_FALSE(PmQueryFullScreen(frameWindow));
 
     main_window()->setWindowStates(Qt::WindowFullScreen);
@@ -241,7 +230,7 @@ TEST_F(FullScreenCommand, TheWindowManagersOwnFullScreenIsTheGamesToo)
     EXPECT_TRUE(item_checked(ID_FULL_SCREEN));
     EXPECT_TRUE(ini_holds("fullscreen=on"));
     EXPECT_EQ(clientWidth, std::min(screen_width(), screen_height()));
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     EXPECT_FALSE(PmQueryFullScreen(frameWindow)) << "F11 after the window manager's start";
     EXPECT_EQ(fullScreenOn, 0);
 }
@@ -250,7 +239,7 @@ TEST_F(FullScreenCommand, TheWindowManagersOwnFullScreenIsTheGamesToo)
 // holds still behind them and runs on once Esc has closed them.
 TEST_F(FullScreenCommand, TheMenusOverAFullScreenGameHoldItStill)
 {
-    press(Qt::Key_F11, Qt::NoModifier);
+    press_key(Qt::Key_F11, Qt::NoModifier);
     command(ID_PLAY);
     ASSERT_EQ(gameState, STATE_PLAYING);
     struct Way {
@@ -265,7 +254,7 @@ TEST_F(FullScreenCommand, TheMenusOverAFullScreenGameHoldItStill)
         {"Alt alone", Qt::Key_Alt, Qt::AltModifier, ""},
     };
     for (const Way& way : ways) {
-        press(way.key, way.modifiers, QString::fromLatin1(way.text));
+        press_key(way.key, way.modifiers, QString::fromLatin1(way.text));
         EXPECT_EQ(menuOpen, 1) << way.name;
         EXPECT_EQ(paused, 1) << way.name;
         EXPECT_EQ(PmQueryTimerPeriod(clientWindow, FRAME_TIMER_ID), 0u) << way.name;

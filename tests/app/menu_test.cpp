@@ -2,11 +2,6 @@
 // the frame controls and the keyboard shortcuts.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
-#include <QWindow>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,24 +29,6 @@ void create_with_settings(LONG storedDetail, LONG storedSaveOnExit)
     detailLevel = storedDetail;
     saveOnExit = storedSaveOnExit;
     apply_menu_state();
-}
-
-QWindow* main_window_handle()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->windowTitle() == "Quarn Blitzvane") return widget->windowHandle();
-    return nullptr;
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    QWindow* window = main_window_handle();
-    ASSERT_NE(window, nullptr);
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(window, &down);
-    QApplication::sendEvent(window, &up);
-    pump_messages();
 }
 
 }  // namespace
@@ -189,25 +166,25 @@ TEST_F(ShellTest, FrameControlsTwiceRestoreTheFrame)
 
 TEST_F(ShellTest, CtrlNWithOrWithoutShiftStartsAGame)
 {
-    press(Qt::Key_N, Qt::ControlModifier, "\x0e");
+    press_key(Qt::Key_N, Qt::ControlModifier, "\x0e");
     EXPECT_EQ(gameState, STATE_PLAYING);
     command(102);
-    press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "\x0e");
+    press_key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "\x0e");
     EXPECT_EQ(gameState, STATE_PLAYING);
 }
 
 TEST_F(ShellTest, CtrlFReattachesDetachedControls)
 {
-    press(Qt::Key_F, Qt::ControlModifier, "\x06");
+    press_key(Qt::Key_F, Qt::ControlModifier, "\x06");
     EXPECT_EQ(controlsHidden, 1);
-    press(Qt::Key_F, Qt::ControlModifier, "\x06");
+    press_key(Qt::Key_F, Qt::ControlModifier, "\x06");
     EXPECT_EQ(controlsHidden, 0);
 }
 
 TEST_F(ShellTest, EscapeDoesNothing)
 {
     command(101);
-    press(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    press_key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
     EXPECT_EQ(gameState, STATE_PLAYING);
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(controlsHidden, 0);

@@ -1,5 +1,9 @@
 #include "tests/app/shell_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "app/mainwindow.h"
@@ -8,6 +12,7 @@
 #include "app/startup.h"
 #include "app/title.h"
 #include "objects/lists.h"
+#include "pm/win/window_table.h"
 #include "tests/support/pm_fixture.h"
 
 void ShellTest::SetUp()
@@ -56,6 +61,16 @@ void pump_messages()
         if (!WinPeekMsg(anchorBlock, &message, NULLHANDLE, 0, 0, PM_REMOVE)) return;
         if (message.msg != WM_QUIT) WinDispatchMsg(anchorBlock, &message);
     }
+}
+
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWindow* window = window_slot(frameWindow)->widget->windowHandle();
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(window, &down);
+    QApplication::sendEvent(window, &up);
+    pump_messages();
 }
 
 bool item_checked(USHORT id)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ void command(USHORT id);
 void set_focus(bool gained);
 // Dispatches what is queued, toolkit events included, until nothing is left.
 void pump_messages();
+// A key pressed and released on the main window, as the toolkit delivers
+// it; then what it queued is dispatched.
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = QString());
 
 bool item_checked(USHORT id);
 bool item_disabled(USHORT id);
